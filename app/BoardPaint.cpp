@@ -1,0 +1,85 @@
+// What the board looks like: the chalkboard in full mode, see-through white
+// otherwise, and the texts in their fonts and colours.
+#include <windows.h>
+
+#include "app/TaviroDlg.h"
+#include "resource.h"
+#include "ui/gdi.h"
+
+namespace {
+const COLORREF kSeeThrough = RGB(255, 255, 255);
+const SIZE kChalkboardSize = {617, 302};
+}  // namespace
+
+bool CTaviroDlg::OnPaint()
+{
+    if (::IsIconic(m_hWnd)) {
+        PaintMinimised();
+        return true;
+    }
+    PaintDC paint(m_hWnd);
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    PaintBackground(paint.Get(), client);
+    return true;
+}
+
+void CTaviroDlg::PaintMinimised()
+{
+    PaintDC paint(m_hWnd);
+    ::SendMessageA(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(paint.Get()), 0);
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    const int x = (client.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+    ::DrawIcon(paint.Get(), x, y, m_hIcon);
+}
+
+// The picture is drawn 1:1 in full mode; whatever of the client area it does
+// not cover stays see-through, so the board floats as exactly its picture.
+// The other modes are see-through white whatever order the system paints in.
+void CTaviroDlg::PaintBackground(HDC dc, const RECT& client)
+{
+    Brush white(::CreateSolidBrush(kSeeThrough));
+    if (m_nMode != 1) {
+        ::FillRect(dc, &client, white.Get());
+        return;
+    }
+    Bitmap picture(LoadBitmapResource(IDB_CHALKBOARD));
+    MemoryDC pictureDC(dc);
+    pictureDC.Select(picture.Get());
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    ::StretchBlt(dc, 0, 0, width, height, pictureDC.Get(), 0, 0, width, height, SRCCOPY);
+    RECT right = {kChalkboardSize.cx, 0, client.right, client.bottom};
+    RECT below = {0, kChalkboardSize.cy, client.right, client.bottom};
+    if (right.left < right.right) ::FillRect(dc, &right, white.Get());
+    if (below.top < below.bottom) ::FillRect(dc, &below, white.Get());
+}
+
+HBRUSH CTaviroDlg::OnCtlColor(HDC dc, HWND control, UINT)
+{
+    const HBRUSH hollow = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+    switch (::GetDlgCtrlID(control)) {
+    case IDC_TITLE:
+        ::SetTextColor(dc, m_crTitle);
+        ::SelectObject(dc, m_fontTitle.Get());
+        break;
+    case IDC_DAY_UNIT:
+    case IDC_HOUR_UNIT:
+    case IDC_MINUTE_UNIT:
+    case IDC_SECOND_UNIT:
+        ::SetTextColor(dc, m_crDisplay);
+        ::SelectObject(dc, m_fontDisplay.Get());
+        break;
+    case IDC_MOTTO:
+    case IDC_MOTTO_HEADING:
+        ::SetTextColor(dc, m_crMotto);
+        ::SelectObject(dc, m_fontMotto.Get());
+        break;
+    default:
+        return hollow;
+    }
+    ::SetBkMode(dc, TRANSPARENT);
+    return hollow;
+}

@@ -1,0 +1,71 @@
+#include "app/NumberCtrl.h"
+
+#include "app/MemDC.h"
+#include "app/Taviro.h"
+#include "core/digit_cells.h"
+#include "resource.h"
+#include "ui/gdi.h"
+
+int DigitStripFor(int boardColour)
+{
+    switch (boardColour) {
+    case 0:
+        return IDB_DIGITS_BLUE;
+    case 1:
+        return IDB_DIGITS_RED;
+    case 2:
+        return IDB_DIGITS_YELLOW;
+    default:
+        return IDB_DIGITS_GREEN;
+    }
+}
+
+BOOL CNumberCtrl::AttachBoard(int id, HWND parent, int cells)
+{
+    m_nCells = cells;
+    if (!SubclassDlgItem(id, parent)) return FALSE;
+    RECT rect;
+    ::GetWindowRect(m_hWnd, &rect);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    return ::MoveWindow(m_hWnd, rect.left, rect.top, m_nCells * m_nCellWidth, m_nCellHeight, TRUE);
+}
+
+void CNumberCtrl::SetText(const std::string& text)
+{
+    m_strText = text;
+    if (m_hWnd) ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+LRESULT CNumberCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        OnPaint();
+        return 0;
+    }
+    return Default(message, wParam, lParam);
+}
+
+void CNumberCtrl::OnPaint()
+{
+    PaintDC paint(m_hWnd);
+    ::SendMessageA(m_hWnd, WM_SETREDRAW, FALSE, 0);
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    {
+        CMemDC buffer(paint.Get(), client);
+        // The template's "Static" must never show through.
+        ::SetWindowTextA(m_hWnd, "");
+
+        Bitmap strip(LoadBitmapResource(DigitStripFor(g_nBoardColour)));
+        MemoryDC stripDC(paint.Get());
+        stripDC.Select(strip.Get());
+        BITMAP header{};
+        ::GetObjectA(strip.Get(), sizeof header, &header);
+
+        const std::vector<int> cells = DigitCells(m_strText, m_nCells);
+        for (int i = 0; i < m_nCells; ++i)
+            ::BitBlt(buffer.Get(), i * m_nCellWidth, 0, m_nCellWidth, header.bmHeight,
+                     stripDC.Get(), cells[i] * m_nCellWidth, 0, SRCCOPY);
+    }
+    ::SendMessageA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+}

@@ -1,0 +1,63 @@
+#include <winsock2.h>
+
+#include "app/Taviro.h"
+
+#include "app/TaviroDlg.h"
+#include "core/run_key.h"
+#include "resource.h"
+
+CTaviroApp theApp;
+
+CTime g_tmTarget;
+CTime g_tmNow;
+std::string g_strMessage;
+BOOL g_bPlaySound = FALSE;
+int g_nBoardColour = 1;
+
+namespace {
+
+// Started from the Run key at logon, the board is given the folder its
+// settings were saved in; everything else uses the working directory.
+void EnterSettingsFolder()
+{
+    std::string folder;
+    if (SettingsFolderFromCommandLine(::GetCommandLineA(), &folder))
+        ::SetCurrentDirectoryA(folder.c_str());
+}
+
+std::string LoadResourceString(int id)
+{
+    char text[256] = {};
+    ::LoadStringA(::GetModuleHandleA(nullptr), id, text, sizeof text);
+    return text;
+}
+
+}  // namespace
+
+HICON CTaviroApp::LoadIcon(int id) const
+{
+    return ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+}
+
+BOOL CTaviroApp::InitInstance()
+{
+    WSADATA data;
+    if (::WSAStartup(MAKEWORD(1, 1), &data) != 0) {
+        ::MessageBoxA(nullptr, LoadResourceString(IDS_SOCKETS_INIT_FAILED).c_str(), "Taviro",
+                      MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    {
+        CTaviroDlg board;
+        board.DoModal();
+    }
+    ::WSACleanup();
+    return FALSE;
+}
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    EnterSettingsFolder();
+    theApp.InitInstance();
+    return 0;
+}

@@ -1,0 +1,48 @@
+# The Windows side: the board executable and the end-to-end driver, both run
+# under Wine.
+set(RES_OUT ${CMAKE_BINARY_DIR}/res)
+set(RES_FILES
+  digits_yellow.bmp digits_red.bmp digits_blue.bmp digits_green.bmp
+  chalkboard.bmp credits_back.bmp
+  taviro.ico book.ico pause.ico play.ico speaker.ico microphone.ico disc.ico)
+list(TRANSFORM RES_FILES PREPEND ${RES_OUT}/ OUTPUT_VARIABLE RES_PATHS)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(
+  OUTPUT ${RES_PATHS}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/res/tools/draw_resources.py ${RES_OUT}
+  DEPENDS ${CMAKE_SOURCE_DIR}/res/tools/draw_resources.py
+  COMMENT "Drawing bitmaps and icons")
+add_custom_target(taviro_pictures DEPENDS ${RES_PATHS})
+
+set(CMAKE_RC_FLAGS "-c 65001 --include-dir ${RES_OUT} --include-dir ${CMAKE_SOURCE_DIR}/res")
+enable_language(RC)
+
+file(GLOB UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/ui/*.cpp)
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/app/*.cpp
+  ${CMAKE_SOURCE_DIR}/dialogs/*.cpp
+  ${CMAKE_SOURCE_DIR}/credits/*.cpp)
+
+add_executable(Taviro WIN32 ${APP_SOURCES} ${UI_SOURCES} ${CMAKE_SOURCE_DIR}/res/Taviro.rc)
+add_dependencies(Taviro taviro_pictures)
+set_source_files_properties(${CMAKE_SOURCE_DIR}/res/Taviro.rc PROPERTIES OBJECT_DEPENDS "${RES_PATHS}")
+target_include_directories(Taviro PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
+target_link_libraries(Taviro PRIVATE taviro_core ws2_32 wininet winmm vfw32 comdlg32 gdi32 user32 shell32 advapi32)
+# Static runtime: the exe runs on a bare Windows PC.
+target_link_options(Taviro PRIVATE -static -static-libgcc -static-libstdc++ -mwindows)
+
+# End-to-end driver: a Win32 GoogleTest program that drives the real exe.
+set(GTEST_SRC /usr/src/googletest)
+if(EXISTS ${GTEST_SRC}/CMakeLists.txt AND EXISTS ${CMAKE_SOURCE_DIR}/tests/e2e)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${GTEST_SRC} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
+  if(E2E_SOURCES)
+    add_executable(taviro_e2e ${E2E_SOURCES})
+    target_include_directories(taviro_e2e PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
+    target_link_libraries(taviro_e2e PRIVATE taviro_core gtest ws2_32 gdi32 user32 advapi32 shell32)
+    target_link_options(taviro_e2e PRIVATE -static -static-libgcc -static-libstdc++)
+  endif()
+endif()

@@ -1,0 +1,79 @@
+# Sourced by run.sh and test.sh: a private Wine prefix, a display and a
+# wineserver for one run, and the cleanup that ends only what was started.
+# The prefix is 64-bit: see setup.sh.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+SESSION=$(mktemp -d /tmp/taviro-session.XXXXXX)
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+STARTED_XVFB=""
+
+export WINEPREFIX="$SESSION/prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export TZ=CST-8
+export HOME="$SESSION/home"
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY
+
+# Chinese arguments and registry names need a glibc zh_CN locale of our own.
+make_locale() {
+  local dir="$ROOT/build/locale"
+  [ -d "$dir/zh_CN.UTF-8" ] || { mkdir -p "$dir"; localedef -i zh_CN -f UTF-8 "$dir/zh_CN.UTF-8" 2>/dev/null || true; }
+  export LOCPATH="$dir" LC_ALL=zh_CN.UTF-8
+}
+
+start_display() {
+  if [ -n "${DISPLAY:-}" ] && [ -z "${TAVIRO_PRIVATE_DISPLAY:-}" ]; then return; fi
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    STARTED_XVFB=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && return; sleep 0.1; done
+  done
+  echo "wine-session: no display could be started" >&2
+  return 1
+}
+
+# A ready prefix is cached in build/ and copied for every run.
+make_prefix() {
+  local template="$ROOT/build/wine-template"
+  if [ ! -f "$template/.ready" ]; then
+    rm -rf "$template"
+    WINEPREFIX="$template" "$WINE" wineboot -i >/dev/null 2>&1 || true
+    WINEPREFIX="$template" "$WINESERVER" -w
+    python3 "$ROOT/scripts/lib/prefix_registry.py" "$SESSION/setup.reg"
+    WINEPREFIX="$template" "$WINE" regedit /S "$SESSION/setup.reg" >/dev/null 2>&1
+    WINEPREFIX="$template" "$WINESERVER" -w
+    touch "$template/.ready"
+  fi
+  cp -a "$template" "$WINEPREFIX"
+  mkdir -p "$HOME"
+  # A null sound device both ways, so playback and recording really run.
+  cat > "$HOME/.asoundrc" <<'ASOUND'
+pcm.!default { type plug slave.pcm "nulldev" }
+pcm.nulldev { type null }
+ctl.!default { type hw card 0 }
+ASOUND
+}
+
+start_wineserver() {
+  "$WINESERVER" -p >/dev/null 2>&1 &
+}
+
+end_session() {
+  "$WINESERVER" -k >/dev/null 2>&1 || true
+  [ -n "$STARTED_XVFB" ] && kill "$STARTED_XVFB" 2>/dev/null
+  rm -rf "$SESSION"
+}
+
+begin_session() {
+  make_locale
+  start_display
+  make_prefix
+  start_wineserver
+  trap end_session EXIT
+}
+
+# A Windows path for a Unix one (drive Z: is the root).
+winpath() { echo "Z:$(realpath "$1" | sed 's|/|\\|g')"; }

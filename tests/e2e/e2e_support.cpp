@@ -1,0 +1,322 @@
+#include "tests/e2e/e2e_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/local_time.h"
+#include "core/settings_keys.h"
+
+namespace {
+
+std::string EnvOr(const char* name, const char* fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+std::string WorkRoot() { return EnvOr("TAVIRO_E2E_WORK", "C:\\taviro-e2e"); }
+std::string BoardExe() { return EnvOr("TAVIRO_EXE", "C:\\taviro\\Taviro.exe"); }
+
+// The environment of this process with a few values replaced, as a block.
+std::string EnvironmentBlock(const std::map<std::string, std::string>& overrides)
+{
+    std::string block;
+    char* strings = ::GetEnvironmentStringsA();
+    for (const char* entry = strings; *entry; entry += std::strlen(entry) + 1) {
+        std::string text = entry;
+        const size_t equals = text.find('=', 1);
+        const std::string name = equals == std::string::npos ? text : text.substr(0, equals);
+        bool replaced = false;
+        for (const auto& item : overrides)
+            if (_stricmp(item.first.c_str(), name.c_str()) == 0) replaced = true;
+        if (!replaced) block += text + '\0';
+    }
+    ::FreeEnvironmentStringsA(strings);
+    for (const auto& [name, value] : overrides)
+        if (!value.empty()) block += name + "=" + value + '\0';
+    block += '\0';
+    return block;
+}
+
+}  // namespace
+
+std::string FreshFolder(const std::string& name)
+{
+    ::CreateDirectoryA(WorkRoot().c_str(), nullptr);
+    static int serial = 0;
+    const std::string folder = WorkRoot() + "\\" + name + "-" + std::to_string(++serial) + "-" +
+                               std::to_string(::GetCurrentProcessId());
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::string bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return bytes;
+    char chunk[4096];
+    size_t read;
+    while ((read = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, read);
+    std::fclose(file);
+    return bytes;
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+bool FileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::string IniText(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::string text = std::string("[") + kSettingsSection + "]\r\n";
+    for (const auto& [key, value] : entries) text += key + "=" + value + "\r\n";
+    return text;
+}
+
+std::string IniValue(const std::string& folder, const char* key)
+{
+    char value[1024] = {};
+    ::GetPrivateProfileStringA(kSettingsSection, key, "\x01missing", value, sizeof value,
+                               (folder + "\\Text.ini").c_str());
+    return value;
+}
+
+long long OffsetTo(int year, int month, int day, int hour, int minute, int second)
+{
+    CTime wanted;
+    CTime::FromLocal(year, month, day, hour, minute, second, &wanted);
+    return wanted - CTime::GetCurrentTime();
+}
+
+Board::Board(const std::string& folder, const BoardOptions& options)
+{
+    std::map<std::string, std::string> overrides;
+    overrides["TAVIRO_MOTTO_URL"] = options.mottoUrl.empty() ? "http://127.0.0.1:9/dsapi/"
+                                                             : options.mottoUrl;
+    if (options.clockOffset != 0) {
+        overrides["FAKETIME_OFFSET_SECONDS"] = std::to_string(options.clockOffset);
+        overrides["LD_PRELOAD"] = EnvOr("TAVIRO_FAKETIME_LIB", "");
+    }
+    std::string environment = EnvironmentBlock(overrides);
+    std::string commandLine = "\"" + BoardExe() + "\"";
+    for (const std::string& argument : options.arguments) commandLine += " \"" + argument + "\"";
+    const std::string directory = options.workingFolder.empty() ? folder : options.workingFolder;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    ::CreateProcessA(BoardExe().c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                     &environment[0], directory.c_str(), &startup, &m_process);
+}
+
+Board::~Board()
+{
+    if (!m_process.hProcess) return;
+    if (::WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
+        if (m_window && ::IsWindow(m_window)) {
+            Close();
+            WaitForExit(5000);
+        }
+        if (::WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
+            ::TerminateProcess(m_process.hProcess, 99);
+        ::WaitForSingleObject(m_process.hProcess, 5000);
+    }
+    ::CloseHandle(m_process.hProcess);
+    ::CloseHandle(m_process.hThread);
+}
+
+bool Board::WaitForWindow(DWORD timeoutMs)
+{
+    if (!m_process.hProcess) return false;
+    const DWORD id = m_process.dwProcessId;
+    m_window = WaitFor([id] { return BoardWindowOf(id); }, timeoutMs);
+    return m_window != nullptr;
+}
+
+bool Board::WaitForExit(DWORD timeoutMs, DWORD* exitCode)
+{
+    if (::WaitForSingleObject(m_process.hProcess, timeoutMs) != WAIT_OBJECT_0) return false;
+    if (exitCode) ::GetExitCodeProcess(m_process.hProcess, exitCode);
+    return true;
+}
+
+void Board::Close() { PostCommand(m_window, 32773); }
+
+std::vector<HWND> TopWindowsOf(DWORD processId)
+{
+    struct Search {
+        DWORD processId;
+        std::vector<HWND> found;
+    } search{processId, {}};
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* search = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            if (owner == search->processId) search->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND BoardWindowOf(DWORD processId)
+{
+    for (HWND window : TopWindowsOf(processId)) {
+        char className[64] = {};
+        ::GetClassNameA(window, className, sizeof className);
+        if (std::string(className) == "#32770" && ::GetDlgItem(window, 1003) &&
+            ::GetDlgItem(window, 1028) && ::IsWindowVisible(window))
+            return window;
+    }
+    return nullptr;
+}
+
+HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs)
+{
+    const DWORD started = ::GetTickCount();
+    for (;;) {
+        if (HWND found = find()) return found;
+        if (::GetTickCount() - started > timeoutMs) return nullptr;
+        Pause(50);
+    }
+}
+
+HWND FindDialog(DWORD processId, const std::string& caption)
+{
+    for (HWND window : TopWindowsOf(processId))
+        if (::IsWindowVisible(window) && WindowText(window) == caption) return window;
+    return nullptr;
+}
+
+std::vector<DWORD> BoardProcessesExcept(DWORD exceptProcessId)
+{
+    std::vector<DWORD> found;
+    ::EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(window, &owner);
+            char className[64] = {};
+            ::GetClassNameA(window, className, sizeof className);
+            if (std::string(className) == "#32770" && ::GetDlgItem(window, 1003) &&
+                ::GetDlgItem(window, 1028))
+                reinterpret_cast<std::vector<DWORD>*>(data)->push_back(owner);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    std::vector<DWORD> others;
+    for (DWORD id : found)
+        if (id != exceptProcessId && id != ::GetCurrentProcessId()) others.push_back(id);
+    return others;
+}
+
+std::string WindowText(HWND window)
+{
+    char text[4096] = {};
+    ::SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                          SMTO_ABORTIFHUNG, 5000, nullptr);
+    return text;
+}
+
+std::string ItemText(HWND dialog, int id) { return WindowText(::GetDlgItem(dialog, id)); }
+
+void SetItemText(HWND dialog, int id, const std::string& text)
+{
+    ::SendMessageTimeoutA(::GetDlgItem(dialog, id), WM_SETTEXT, 0,
+                          reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
+void Click(HWND dialog, int id) { ::PostMessageA(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+void PostCommand(HWND window, int id) { ::PostMessageA(window, WM_COMMAND, id, 0); }
+
+bool IsItemVisible(HWND dialog, int id) { return ::IsWindowVisible(::GetDlgItem(dialog, id)) != FALSE; }
+
+bool IsItemEnabled(HWND dialog, int id) { return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE; }
+
+void Pause(DWORD ms)
+{
+    const DWORD started = ::GetTickCount();
+    do {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        ::Sleep(10);
+    } while (::GetTickCount() - started < ms);
+}
+
+Capture::Capture(const RECT& rect)
+    : m_width(rect.right - rect.left), m_height(rect.bottom - rect.top)
+{
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = m_width;
+    info.bmiHeader.biHeight = -m_height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, m_width, m_height, screen, rect.left, rect.top, SRCCOPY);
+    ::GdiFlush();
+    m_pixels.resize(static_cast<size_t>(m_width) * m_height);
+    const auto* source = static_cast<const DWORD*>(bits);
+    for (size_t i = 0; i < m_pixels.size(); ++i) {
+        const DWORD bgr = source[i];
+        m_pixels[i] = RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+    }
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+}
+
+COLORREF Capture::At(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return CLR_INVALID;
+    return m_pixels[static_cast<size_t>(y) * m_width + x];
+}
+
+int Capture::Count(COLORREF colour) const
+{
+    int count = 0;
+    for (COLORREF pixel : m_pixels) count += pixel == colour;
+    return count;
+}
+
+bool Capture::SavePpm(const std::string& path) const
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    std::fprintf(file, "P6\n%d %d\n255\n", m_width, m_height);
+    for (COLORREF pixel : m_pixels) {
+        const unsigned char rgb[3] = {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+        std::fwrite(rgb, 1, 3, file);
+    }
+    std::fclose(file);
+    return true;
+}
+
+RECT WindowRectOf(HWND window)
+{
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    return rect;
+}
+
+RECT ClientRectOnScreen(HWND window)
+{
+    RECT rect{};
+    ::GetClientRect(window, &rect);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}

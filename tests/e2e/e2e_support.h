@@ -1,0 +1,94 @@
+// Drives the real board from outside: starts it in a folder of its own,
+// finds its windows, reads and clicks controls, captures the screen.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// A fresh, empty folder for one test (Windows path, no trailing backslash).
+std::string FreshFolder(const std::string& name);
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
+bool FileExists(const std::string& path);
+
+// A Text.ini body in the board's section from key=value lines.
+std::string IniText(const std::vector<std::pair<std::string, std::string>>& entries);
+// One value of Text.ini in the folder, through the same profile functions.
+std::string IniValue(const std::string& folder, const char* key);
+
+// Seconds to add to the clock so that it reads the given local moment now.
+long long OffsetTo(int year, int month, int day, int hour, int minute, int second);
+
+struct BoardOptions {
+    long long clockOffset = 0;              // shifts the board's wall clock
+    std::string mottoUrl;                   // "" keeps the program's own address
+    std::vector<std::string> arguments;     // command-line arguments, each quoted
+    std::string workingFolder;              // "" uses the board's folder
+};
+
+// One running board process. The destructor ends it if it still runs.
+class Board {
+public:
+    Board(const std::string& folder, const BoardOptions& options = {});
+    ~Board();
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    bool WaitForWindow(DWORD timeoutMs = 30000);
+    HWND Window() const { return m_window; }
+    HWND Item(int id) const { return ::GetDlgItem(m_window, id); }
+    DWORD ProcessId() const { return m_process.dwProcessId; }
+    HANDLE Process() const { return m_process.hProcess; }
+    // Waits for the process to end; false on time-out.
+    bool WaitForExit(DWORD timeoutMs, DWORD* exitCode = nullptr);
+    void Close();  // the menu's close command
+
+private:
+    PROCESS_INFORMATION m_process{};
+    HWND m_window = nullptr;
+};
+
+// Top-level windows of a process (all of them, visible or not).
+std::vector<HWND> TopWindowsOf(DWORD processId);
+// The board window of a process: the dialog that holds the days board.
+HWND BoardWindowOf(DWORD processId);
+// Waits until find() returns a window; nullptr on time-out. Keeps this
+// program's own messages flowing meanwhile.
+HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs = 20000);
+// A visible top-level dialog of the process with exactly this caption.
+HWND FindDialog(DWORD processId, const std::string& caption);
+// Every board process started in a folder: found by their windows.
+std::vector<DWORD> BoardProcessesExcept(DWORD exceptProcessId);
+
+std::string WindowText(HWND window);
+std::string ItemText(HWND dialog, int id);
+void SetItemText(HWND dialog, int id, const std::string& text);
+void Click(HWND dialog, int id);       // BM_CLICK, sent asynchronously
+void PostCommand(HWND window, int id);
+bool IsItemVisible(HWND dialog, int id);
+bool IsItemEnabled(HWND dialog, int id);
+// Pumps this thread's messages for the given time.
+void Pause(DWORD ms);
+
+// A screen capture of a rectangle, pixel colours as COLORREF.
+class Capture {
+public:
+    explicit Capture(const RECT& screenRect);
+    COLORREF At(int x, int y) const;  // relative to the rectangle
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    int Count(COLORREF colour) const;
+    bool SameAs(const Capture& other) const { return m_pixels == other.m_pixels; }
+    bool SavePpm(const std::string& path) const;
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<COLORREF> m_pixels;
+};
+
+RECT WindowRectOf(HWND window);
+RECT ClientRectOnScreen(HWND window);

@@ -1,0 +1,178 @@
+#include "ui/dialog.h"
+
+#include <vector>
+
+#include "ui/data_exchange.h"
+
+HWND DialogBase::s_mainWindow = nullptr;
+
+DialogBase::DialogBase(int templateId) : m_templateId(templateId) {}
+
+DialogBase::~DialogBase()
+{
+    if (m_hWnd) ::DestroyWindow(m_hWnd);
+}
+
+HWND DialogBase::PickOwner(HWND owner) const
+{
+    if (owner) return owner;
+    if (s_mainWindow && ::IsWindow(s_mainWindow)) return ::GetLastActivePopup(s_mainWindow);
+    return ::GetActiveWindow();
+}
+
+INT_PTR DialogBase::DoModal(HWND owner)
+{
+    owner = PickOwner(owner);
+    const bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
+    if (ownerWasEnabled) ::EnableWindow(owner, FALSE);
+
+    m_endModal = false;
+    m_result = -1;
+    HWND created = ::CreateDialogParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(m_templateId),
+                                        owner, DialogProc, reinterpret_cast<LPARAM>(this));
+    if (created) {
+        if (!m_endModal && !::IsWindowVisible(created)) ::ShowWindow(created, SW_SHOWNORMAL);
+        RunModalLoop();
+    }
+    if (ownerWasEnabled) ::EnableWindow(owner, TRUE);
+    if (owner && m_hWnd && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(owner);
+    if (m_hWnd) ::DestroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+    return m_result;
+}
+
+void DialogBase::RunModalLoop()
+{
+    MSG msg;
+    while (!m_endModal) {
+        const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            // Let every enclosing loop see the quit as well.
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            m_result = -1;
+            return;
+        }
+        if (got == -1) return;
+        if (PreTranslateMessage(&msg)) continue;
+        if (m_hWnd && ::IsDialogMessageA(m_hWnd, &msg)) continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+}
+
+void DialogBase::EndDialog(INT_PTR result)
+{
+    m_result = result;
+    m_endModal = true;
+    ::PostMessageA(m_hWnd, WM_NULL, 0, 0);  // wake the loop
+}
+
+std::string DialogBase::GetDlgItemText(int id) const
+{
+    HWND item = GetDlgItem(id);
+    const int length = item ? ::GetWindowTextLengthA(item) : 0;
+    std::vector<char> buffer(length + 1, 0);
+    if (item) ::GetWindowTextA(item, buffer.data(), length + 1);
+    return buffer.data();
+}
+
+void DialogBase::SetDlgItemText(int id, const std::string& text) const
+{
+    ::SetDlgItemTextA(m_hWnd, id, text.c_str());
+}
+
+void DialogBase::EnableItem(int id, bool enable) const
+{
+    ::EnableWindow(GetDlgItem(id), enable ? TRUE : FALSE);
+}
+
+BOOL DialogBase::UpdateData(BOOL saveAndValidate)
+{
+    DataExchange exchange(m_hWnd, saveAndValidate != FALSE);
+    DoDataExchange(exchange);
+    return exchange.Failed() ? FALSE : TRUE;
+}
+
+BOOL DialogBase::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void DialogBase::OnOK()
+{
+    if (!UpdateData(TRUE)) return;
+    EndDialog(IDOK);
+}
+
+void DialogBase::OnCancel() { EndDialog(IDCANCEL); }
+
+bool DialogBase::OnCommand(int id, int, HWND)
+{
+    if (id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+INT_PTR DialogBase::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+{
+    handled = true;
+    switch (message) {
+    case WM_COMMAND:
+        handled = OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
+    case WM_PAINT:
+        handled = OnPaint();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR: {
+        HBRUSH brush = OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
+                                  message - WM_CTLCOLORMSGBOX);
+        handled = brush != nullptr;
+        return reinterpret_cast<INT_PTR>(brush);
+    }
+    case WM_DESTROY:
+        OnDestroy();
+        handled = false;
+        return 0;
+    default:
+        return OnMessage(message, wParam, lParam, handled);
+    }
+}
+
+INT_PTR CALLBACK DialogBase::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<DialogBase*>(lParam);
+        ::SetWindowLongPtrA(hWnd, DWLP_USER, lParam);
+        self->m_hWnd = hWnd;
+        return self->OnInitDialog();
+    }
+    auto* self = reinterpret_cast<DialogBase*>(::GetWindowLongPtrA(hWnd, DWLP_USER));
+    if (!self) return FALSE;
+    bool handled = false;
+    const INT_PTR result = self->Dispatch(message, wParam, lParam, handled);
+    if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrA(hWnd, DWLP_USER, 0);
+        self->m_hWnd = nullptr;
+    }
+    if (!handled) return FALSE;
+    // Colour requests return the brush itself; other messages report the
+    // result through DWLP_MSGRESULT.
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) return result;
+    ::SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}

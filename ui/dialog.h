@@ -1,0 +1,67 @@
+// A thin dialog base over Win32: one modal loop of our own (so that
+// PreTranslateMessage sees every message, as the settings dialog's colour boxes
+// need), a static dialog procedure that binds `this`, and virtual handlers.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+class DataExchange;
+
+class DialogBase {
+public:
+    explicit DialogBase(int templateId);
+    virtual ~DialogBase();
+    DialogBase(const DialogBase&) = delete;
+    DialogBase& operator=(const DialogBase&) = delete;
+
+    // Runs the dialog until EndDialog; the owner is disabled meanwhile. With no
+    // owner given, the last active popup of the main window owns it.
+    INT_PTR DoModal(HWND owner = nullptr);
+    void EndDialog(INT_PTR result);
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    HWND GetDlgItem(int id) const { return ::GetDlgItem(m_hWnd, id); }
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const std::string& text) const;
+    void EnableItem(int id, bool enable) const;
+
+    // Moves values between members and controls; FALSE when a field was refused
+    // (its prompt has been shown and it has the focus).
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    // The window that owns dialogs opened without an owner.
+    static void SetMainWindow(HWND hWnd) { s_mainWindow = hWnd; }
+    static HWND MainWindow() { return s_mainWindow; }
+
+protected:
+    virtual BOOL OnInitDialog();
+    virtual void DoDataExchange(DataExchange&) {}
+    virtual BOOL PreTranslateMessage(MSG*) { return FALSE; }
+    virtual void OnOK();
+    virtual void OnCancel();
+    // Command from a control or menu; return true when handled.
+    virtual bool OnCommand(int id, int notifyCode, HWND control);
+    virtual void OnTimer(UINT_PTR) {}
+    virtual bool OnPaint() { return false; }
+    virtual HBRUSH OnCtlColor(HDC, HWND, UINT) { return nullptr; }
+    virtual void OnDestroy() {}
+    // Any other message; set handled to keep it from default processing.
+    virtual INT_PTR OnMessage(UINT, WPARAM, LPARAM, bool& handled)
+    {
+        handled = false;
+        return 0;
+    }
+
+    HWND m_hWnd = nullptr;
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
+    INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+    HWND PickOwner(HWND owner) const;
+    void RunModalLoop();
+
+    int m_templateId;
+    bool m_endModal = false;
+    INT_PTR m_result = IDCANCEL;
+    static HWND s_mainWindow;
+};

@@ -1,0 +1,63 @@
+#include "ui/subclassed_window.h"
+
+namespace {
+const char kObjectProperty[] = "TaviroObject";
+}
+
+SubclassedWindow::~SubclassedWindow() { Detach(); }
+
+BOOL SubclassedWindow::SubclassDlgItem(int id, HWND parent)
+{
+    HWND control = ::GetDlgItem(parent, id);
+    if (!control || m_hWnd) return FALSE;
+    m_hWnd = control;
+    ::SetPropA(control, kObjectProperty, this);
+    m_original = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
+    return TRUE;
+}
+
+void SubclassedWindow::Detach()
+{
+    if (!m_hWnd) return;
+    if (::IsWindow(m_hWnd)) {
+        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
+        ::RemovePropA(m_hWnd, kObjectProperty);
+    }
+    m_hWnd = nullptr;
+    m_original = nullptr;
+}
+
+LRESULT SubclassedWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Default(message, wParam, lParam);
+}
+
+LRESULT SubclassedWindow::Default(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return ::CallWindowProcA(m_original, m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK SubclassedWindow::Procedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* self = static_cast<SubclassedWindow*>(::GetPropA(hWnd, kObjectProperty));
+    if (!self) return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        WNDPROC original = self->m_original;
+        self->Detach();
+        self->OnWindowGone();
+        return ::CallWindowProcA(original, hWnd, message, wParam, lParam);
+    }
+    return self->WindowProc(message, wParam, lParam);
+}
+
+IconResource::IconResource(int id, int size)
+    : m_icon(static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id),
+                                             IMAGE_ICON, size, size, LR_CREATEDIBSECTION)))
+{
+}
+
+IconResource::~IconResource()
+{
+    if (m_icon) ::DestroyIcon(m_icon);
+}
