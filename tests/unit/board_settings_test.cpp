@@ -1,0 +1,232 @@
+#include "core/board_settings.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/rgb_text.h"
+#include "core/target_moment.h"
+#include "local_time_fixture.h"
+
+namespace {
+
+// A settings file as the private-profile reader sees it: a missing key reads as "".
+class SettingsFile {
+public:
+    explicit SettingsFile(std::map<SettingKey, std::string> values) : values_(std::move(values)) {}
+
+    static SettingsFile Defaults() {
+        std::map<SettingKey, std::string> values;
+        const auto defaults = DefaultSettings(2024, FaceNames{});
+        for (size_t i = 0; i < defaults.size(); ++i) {
+            values[static_cast<SettingKey>(i)] = defaults[i].second;
+        }
+        return SettingsFile(values);
+    }
+
+    SettingsFile With(SettingKey key, const std::string& value) const {
+        SettingsFile changed = *this;
+        changed.values_[key] = value;
+        return changed;
+    }
+
+    BoardSettings Load() {
+        read_.clear();
+        return ReadBoardSettings([this](SettingKey key) {
+            read_.insert(key);
+            const auto found = values_.find(key);
+            return found == values_.end() ? std::string() : found->second;
+        });
+    }
+
+    bool WasRead(SettingKey key) const { return read_.count(key) != 0; }
+
+private:
+    std::map<SettingKey, std::string> values_;
+    std::set<SettingKey> read_;
+};
+
+class BoardSettingsTest : public FixedTimeZoneTest {};
+
+TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook) {
+    SettingsFile file = SettingsFile::Defaults();
+    const BoardSettings s = file.Load();
+    EXPECT_EQ(s.title, "中考Taviro");
+    EXPECT_EQ(s.mottoHeading, "勉我自强:");
+    EXPECT_EQ(s.titleFont, "黑体");
+    EXPECT_EQ(s.displayFont, "黑体");
+    EXPECT_EQ(s.mottoFont, "宋体");
+    EXPECT_EQ(s.titleColour, MakeRgb(255, 255, 255));
+    EXPECT_EQ(s.displayColour, MakeRgb(255, 0, 0));
+    EXPECT_EQ(s.mottoColour, MakeRgb(0, 255, 255));
+    EXPECT_EQ(s.boardColour, 2);
+    EXPECT_EQ(s.mode, 1);
+    EXPECT_TRUE(s.autoMotto);
+    EXPECT_FALSE(s.playSound);
+    EXPECT_EQ(s.schedule, "每天");
+    EXPECT_EQ(s.soundHour, 6);
+    EXPECT_EQ(s.soundMinute, 0);
+    EXPECT_EQ(s.soundSecond, 0);
+    EXPECT_EQ(s.soundFile, "");
+    EXPECT_EQ(s.dayUnit, "天");
+    EXPECT_EQ(s.hourUnit, "时");
+    EXPECT_EQ(s.minuteUnit, "分");
+    EXPECT_EQ(s.secondUnit, "秒");
+
+    CTime now;
+    ASSERT_TRUE(CTime::FromLocal(2024, 3, 15, 12, 0, 0, &now));
+    CTime expected;
+    ASSERT_TRUE(CTime::FromLocal(2025, 6, 21, 9, 0, 0, &expected));
+    EXPECT_EQ(TargetMoment(s.targetYear, s.targetMonth, s.targetDay, s.targetHour, s.targetMinute,
+                           s.targetSecond, now),
+              expected);
+}
+
+TEST_F(BoardSettingsTest, StartupAndTypedMottoAreNotReadWhileTheWebMottoIsOn) {
+    SettingsFile file = SettingsFile::Defaults().With(kOwnMotto, "好好学习");
+    const BoardSettings s = file.Load();
+    EXPECT_FALSE(file.WasRead(kOwnMotto));
+    EXPECT_FALSE(file.WasRead(kRunAtStartup));
+    EXPECT_EQ(s.ownMotto, "");
+}
+
+struct MottoCase {
+    const char* autoMotto;
+    const char* ownMotto;
+    const char* signature;
+    bool fetches;
+    const char* block;  // made from the typed motto, which is not read when fetching
+};
+
+constexpr MottoCase kMottoCases[] = {
+    {"0", "好好学习", "三年二班", false, "\t好好学习\r\n\t\t\t\t\t三年二班"},
+    {"0", "", "", false, "\t\r\n\t\t\t\t\t"},
+    {"", "好好学习", "", false, "\t好好学习\r\n\t\t\t\t\t"},
+    {"1", "好好学习", "三年二班", true, "\t\r\n\t\t\t\t\t三年二班"},
+    {"2", "好好学习", "", true, "\t\r\n\t\t\t\t\t"},
+    {"-1", "好好学习", "", true, "\t\r\n\t\t\t\t\t"},
+};
+
+TEST_F(BoardSettingsTest, TypedMottoIsUsedOnlyWhenAutoIsZero) {
+    for (const MottoCase& c : kMottoCases) {
+        SettingsFile file = SettingsFile::Defaults()
+                                .With(kAutoMotto, c.autoMotto)
+                                .With(kOwnMotto, c.ownMotto)
+                                .With(kSignature, c.signature);
+        const BoardSettings s = file.Load();
+        EXPECT_EQ(s.autoMotto, c.fetches) << c.autoMotto;
+        EXPECT_EQ(ComposeMotto(s.ownMotto, s.signature), c.block) << c.autoMotto;
+    }
+}
+
+TEST_F(BoardSettingsTest, WebMottoSitsBetweenTheTabAndTheSignature) {
+    EXPECT_EQ(ComposeMotto("坚持下去。\r\n\tKeep going.", "三年二班"),
+              "\t坚持下去。\r\n\tKeep going.\r\n\t\t\t\t\t三年二班");
+}
+
+struct ColourWordCase {
+    const char* word;
+    int index;
+};
+
+constexpr ColourWordCase kColourWords[] = {
+    {"蓝色", 0}, {"红色", 1}, {"黄色", 2}, {"绿色", 3}, {"紫色", 3}, {"", 3}, {"蓝色 ", 3},
+};
+
+TEST_F(BoardSettingsTest, BoardColourWordsPickTheStrip) {
+    for (const ColourWordCase& c : kColourWords) {
+        SettingsFile file = SettingsFile::Defaults().With(kBoardColour, c.word);
+        EXPECT_EQ(file.Load().boardColour, c.index) << c.word;
+    }
+}
+
+struct PlayFlagCase {
+    const char* text;
+    bool on;
+};
+
+constexpr PlayFlagCase kPlayFlags[] = {{"1", true}, {"0", false}, {"2", false},
+                                       {"", false}, {"01", true}, {"-1", false}};
+
+TEST_F(BoardSettingsTest, OnlyOneSwitchesTimedPlaybackOn) {
+    for (const PlayFlagCase& c : kPlayFlags) {
+        SettingsFile file = SettingsFile::Defaults().With(kPlaySound, c.text);
+        EXPECT_EQ(file.Load().playSound, c.on) << c.text;
+    }
+}
+
+struct PlayTimeCase {
+    const char* hour;
+    const char* minute;
+    const char* second;
+    int wantHour, wantMinute, wantSecond;
+};
+
+constexpr PlayTimeCase kPlayTimes[] = {
+    {"06", "30", "00", 6, 30, 0},
+    {"6", "30", "0", 6, 30, 0},
+    {"6点", "30分", "", 6, 30, 0},
+    {"", "", "", 0, 0, 0},
+};
+
+TEST_F(BoardSettingsTest, PlayTimeReadsLikeAtoi) {
+    for (const PlayTimeCase& c : kPlayTimes) {
+        SettingsFile file = SettingsFile::Defaults()
+                                .With(kSoundHour, c.hour)
+                                .With(kSoundMinute, c.minute)
+                                .With(kSoundSecond, c.second);
+        const BoardSettings s = file.Load();
+        EXPECT_EQ(s.soundHour, c.wantHour) << c.hour;
+        EXPECT_EQ(s.soundMinute, c.wantMinute) << c.minute;
+        EXPECT_EQ(s.soundSecond, c.wantSecond) << c.second;
+    }
+}
+
+TEST_F(BoardSettingsTest, DayPastTheMonthsEndCarriesIntoTheNextMonth) {
+    SettingsFile file = SettingsFile::Defaults().With(kMonth, "6").With(kDay, "31");
+    const BoardSettings s = file.Load();
+    CTime now;
+    ASSERT_TRUE(CTime::FromLocal(2024, 3, 15, 12, 0, 0, &now));
+    const CTime target = TargetMoment(s.targetYear, s.targetMonth, s.targetDay, s.targetHour,
+                                      s.targetMinute, s.targetSecond, now);
+    EXPECT_EQ(target.GetMonth(), 7);
+    EXPECT_EQ(target.GetDay(), 1);
+    EXPECT_EQ(target.GetHour(), 9);
+}
+
+TEST_F(BoardSettingsTest, EmptyFileGivesTheDocumentedFallbacks) {
+    SettingsFile file({});
+    const BoardSettings s = file.Load();
+    EXPECT_EQ(s.title, "Taviro");
+    EXPECT_EQ(s.mottoHeading, ":");
+    EXPECT_EQ(s.titleFont, "");
+    EXPECT_EQ(s.titleColour, MakeRgb(0, 0, 0));
+    EXPECT_EQ(s.boardColour, 3);
+    EXPECT_FALSE(s.autoMotto);
+    EXPECT_EQ(ComposeMotto(s.ownMotto, s.signature), "\t\r\n\t\t\t\t\t");
+    EXPECT_EQ(s.mode, 0);
+    EXPECT_FALSE(s.playSound);
+    EXPECT_EQ(s.schedule, "");
+    EXPECT_EQ(s.soundHour, 0);
+    EXPECT_EQ(s.soundFile, "");
+    EXPECT_EQ(s.targetYear, 0);
+    EXPECT_EQ(s.targetMonth, 0);
+    EXPECT_EQ(s.targetDay, 0);
+}
+
+TEST_F(BoardSettingsTest, TitleAndOddValuesAreKeptAsRead) {
+    SettingsFile file = SettingsFile::Defaults()
+                            .With(kTitle, "高考")
+                            .With(kMode, "7")
+                            .With(kMottoColour, "300,-1,7")
+                            .With(kSchedule, "工作日[周一至周五]")
+                            .With(kSoundFile, ".\\text.wav");
+    const BoardSettings s = file.Load();
+    EXPECT_EQ(s.title, "高考Taviro");
+    EXPECT_EQ(s.mode, 7);
+    EXPECT_EQ(s.mottoColour, MakeRgb(44, 255, 7));
+    EXPECT_EQ(s.schedule, "工作日[周一至周五]");
+    EXPECT_EQ(s.soundFile, ".\\text.wav");
+}
+
+}  // namespace

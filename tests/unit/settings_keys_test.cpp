@@ -1,0 +1,93 @@
+#include "core/settings_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace {
+
+// The keys of a new settings file, in the order it holds them.
+constexpr const char* kKeysInFileOrder[] = {
+    "标题",       "标题字体", "主标题色", "年",   "月",   "日",   "时",       "分",       "秒",
+    "显示区字体", "显示区色", "显示牌",   "自动", "启动", "撰写", "勉励字头", "勉励字体", "勉励色",
+    "签名",       "模式",     "播放",     "定时", "声时", "声分", "声秒",     "声音文件",
+};
+
+TEST(SettingsKeys, DefaultsHoldAllKeysInFileOrder) {
+    const auto defaults = DefaultSettings(2024, FaceNames{});
+    ASSERT_EQ(defaults.size(), std::size(kKeysInFileOrder));
+    for (size_t i = 0; i < defaults.size(); ++i) {
+        EXPECT_EQ(defaults[i].first, kKeysInFileOrder[i]) << i;
+        EXPECT_STREQ(KeyName(static_cast<SettingKey>(i)), kKeysInFileOrder[i]) << i;
+    }
+}
+
+TEST(SettingsKeys, KeyNamesAreDistinct) {
+    std::set<std::string> names;
+    for (int i = 0; i < kSettingCount; ++i) names.insert(KeyName(static_cast<SettingKey>(i)));
+    EXPECT_EQ(names.size(), static_cast<size_t>(kSettingCount));
+}
+
+struct DefaultCase {
+    SettingKey key;
+    const char* value;
+};
+
+constexpr DefaultCase kFixedDefaults[] = {
+    {kTitle, "中考"},
+    {kTitleColour, "255,255,255"},
+    {kMonth, "6"},
+    {kDay, "21"},
+    {kHour, "9"},
+    {kMinute, "0"},
+    {kSecond, "0"},
+    {kDisplayColour, "255,0,0"},
+    {kBoardColour, "黄色"},
+    {kAutoMotto, "1"},
+    {kRunAtStartup, "0"},
+    {kOwnMotto, ""},
+    {kMottoHeading, "勉我自强"},
+    {kMottoColour, "0,255,255"},
+    {kSignature, ""},
+    {kMode, "1"},
+    {kPlaySound, "0"},
+    {kSchedule, "每天"},
+    {kSoundHour, "06"},
+    {kSoundMinute, "00"},
+    {kSoundSecond, "00"},
+    {kSoundFile, ""},
+};
+
+TEST(SettingsKeys, FixedDefaultsAreTheBoardsStartingValues) {
+    const auto defaults = DefaultSettings(2024, FaceNames{});
+    for (const DefaultCase& c : kFixedDefaults) {
+        EXPECT_EQ(defaults[c.key].second, c.value) << KeyName(c.key);
+    }
+}
+
+TEST(SettingsKeys, YearDefaultsToTheYearAfterTheCurrentOne) {
+    EXPECT_EQ(DefaultSettings(2024, FaceNames{})[kYear].second, "2025");
+    EXPECT_EQ(DefaultSettings(2099, FaceNames{})[kYear].second, "2100");
+}
+
+TEST(SettingsKeys, FaceDefaultsAreTheBoardsFaceNames) {
+    const auto initial = DefaultSettings(2024, FaceNames{});
+    EXPECT_EQ(initial[kTitleFont].second, "黑体");
+    EXPECT_EQ(initial[kDisplayFont].second, "黑体");
+    EXPECT_EQ(initial[kMottoFont].second, "宋体");
+
+    const FaceNames chosen{"楷体", "仿宋", "微软雅黑"};
+    const auto custom = DefaultSettings(2024, chosen);
+    EXPECT_EQ(custom[kTitleFont].second, chosen.title);
+    EXPECT_EQ(custom[kDisplayFont].second, chosen.display);
+    EXPECT_EQ(custom[kMottoFont].second, chosen.motto);
+}
+
+TEST(SettingsKeys, NamesAreGbkAtRunTime) {
+    // The file is in code page 936: 年 is the two bytes C4 EA, not its three UTF-8 bytes.
+    EXPECT_STREQ(KeyName(kYear), "\xC4\xEA");
+}
+
+}  // namespace
