@@ -79,6 +79,16 @@ void CTaviroDlg::CreateFonts()
     m_fontTitle.Reset(pointFont(400, m_strTitleFont));
     m_fontDisplay.Reset(pointFont(280, m_strDisplayFont));
     m_fontMotto.Reset(pointFont(120, m_strMottoFont));
+    // Some static controls select their own font after the colour request, so
+    // hand them the fonts as well.
+    auto setFont = [this](int id, const Font& font) {
+        ::SendMessageA(GetDlgItem(id), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+    };
+    setFont(IDC_TITLE, m_fontTitle);
+    for (int id : {IDC_DAY_UNIT, IDC_HOUR_UNIT, IDC_MINUTE_UNIT, IDC_SECOND_UNIT})
+        setFont(id, m_fontDisplay);
+    setFont(IDC_MOTTO, m_fontMotto);
+    setFont(IDC_MOTTO_HEADING, m_fontMotto);
 }
 
 void CTaviroDlg::PlaceTopRight()

@@ -43,7 +43,15 @@ protected:
     virtual bool OnCommand(int id, int notifyCode, HWND control);
     virtual void OnTimer(UINT_PTR) {}
     virtual bool OnPaint() { return false; }
+    // Colour request of a control (type is CTLCOLOR_*); nullptr leaves it to
+    // the system. DefaultCtlColor gives the system's brush and colours first.
     virtual HBRUSH OnCtlColor(HDC, HWND, UINT) { return nullptr; }
+    HBRUSH DefaultCtlColor(HDC dc, HWND control, UINT type) const
+    {
+        return reinterpret_cast<HBRUSH>(::DefWindowProcA(m_hWnd, WM_CTLCOLORMSGBOX + type,
+                                                         reinterpret_cast<WPARAM>(dc),
+                                                         reinterpret_cast<LPARAM>(control)));
+    }
     virtual void OnDestroy() {}
     // Any other message; set handled to keep it from default processing.
     virtual INT_PTR OnMessage(UINT, WPARAM, LPARAM, bool& handled)

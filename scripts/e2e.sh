@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the 64-bit test build and runs the end-to-end tests alone, optionally
+# filtered: scripts/e2e.sh 'Settings*'. TAVIRO_BUILD picks the build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${TAVIRO_BUILD:-build/win64}
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake >/dev/null
+cmake --build "$build" -j"${JOBS:-2}"
+[ -f build/native/tests/faketime/libtaviro_faketime.so ] || {
+  [ -f build/native/CMakeCache.txt ] || cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/native --target faketime; }
+export TAVIRO_PRIVATE_DISPLAY=1
+source scripts/lib/wine-session.sh
+begin_session
+mkdir -p "$SESSION/work"
+export TAVIRO_EXE=$(winpath "$build/Taviro.exe")
+export TAVIRO_E2E_WORK=$(winpath "$SESSION/work")
+export TAVIRO_FAKETIME_LIB=$(realpath build/native/tests/faketime/libtaviro_faketime.so)
+"$WINE" "$build/taviro_e2e.exe" ${1:+--gtest_filter=$1} 2>&1 | tee "$SESSION/e2e.log"
+status=${PIPESTATUS[0]}
+passed=$(grep -c '^\[       OK \]' "$SESSION/e2e.log" || true)
+failed=$(grep -c '^\[  FAILED  \] .*(' "$SESSION/e2e.log" || true)
+echo "end-to-end: $passed passed, $failed failed"
+exit "$status"
