@@ -1,0 +1,97 @@
+#include "core/run_key.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct DecideCase {
+    bool valueExists;
+    bool wanted;
+    RunKeyAction action;
+};
+
+constexpr DecideCase kDecideCases[] = {
+    {false, true, RunKeyAction::Create},
+    {true, true, RunKeyAction::Keep},
+    {true, false, RunKeyAction::Delete},
+    {false, false, RunKeyAction::Keep},
+};
+
+TEST(RunKey, ChangesTheValueOnlyWhenItDisagreesWithTheBox) {
+    for (const DecideCase& c : kDecideCases) {
+        EXPECT_EQ(DecideRunKey(c.valueExists, c.wanted), c.action)
+            << "exists " << c.valueExists << ", wanted " << c.wanted;
+    }
+}
+
+struct CommandCase {
+    const char* exePath;
+    const char* folder;
+    const char* command;
+};
+
+const CommandCase kCommandCases[] = {
+    {"C:\\Program Files\\Taviro\\Taviro.exe", "D:\\初三(2)班",
+     "\"C:\\Program Files\\Taviro\\Taviro.exe\" \"D:\\初三(2)班\""},
+    {"C:\\Taviro.exe", "D:\\My Settings\\", "\"C:\\Taviro.exe\" \"D:\\My Settings\""},
+    {"C:\\Taviro.exe", "D:\\Settings\\\\", "\"C:\\Taviro.exe\" \"D:\\Settings\""},
+    {"C:\\Taviro.exe", "C:\\", "\"C:\\Taviro.exe\" \"C:\\.\""},
+    {"C:\\Taviro.exe", "\\\\server\\share\\", "\"C:\\Taviro.exe\" \"\\\\server\\share\""},
+    // The last byte is the trail byte 0x5C of "錦", not a backslash.
+    {"C:\\Taviro.exe", "D:\\錦", "\"C:\\Taviro.exe\" \"D:\\錦\""},
+    {"C:\\Taviro.exe", "D:\\錦\\", "\"C:\\Taviro.exe\" \"D:\\錦\""},
+};
+
+TEST(RunKey, CommandQuotesProgramAndSettingsFolder) {
+    for (const CommandCase& c : kCommandCases) {
+        EXPECT_EQ(RunCommand(c.exePath, c.folder), c.command) << c.folder;
+    }
+}
+
+struct ParseCase {
+    const char* commandLine;
+    bool found;
+    const char* folder;  // expected when found
+};
+
+const ParseCase kParseCases[] = {
+    {"\"C:\\Program Files\\Taviro\\Taviro.exe\" \"D:\\My Settings\"", true, "D:\\My Settings"},
+    {"\"C:\\Taviro.exe\" \"C:\\.\"", true, "C:\\."},
+    {"\"C:\\Taviro.exe\"   \"D:\\班级\"  ", true, "D:\\班级"},
+    {"C:\\Taviro.exe D:\\Settings", true, "D:\\Settings"},
+    {"C:\\Taviro.exe\tD:\\Settings", true, "D:\\Settings"},
+    {"\"C:\\Taviro.exe\"\"D:\\Settings\"", true, "D:\\Settings"},
+    {"\"C:\\Taviro.exe\" \"D:\\錦\"", true, "D:\\錦"},
+    {"\"C:\\Program Files\\Taviro\\Taviro.exe\"", false, ""},
+    {"\"C:\\Program Files\\Taviro\\Taviro.exe\"   ", false, ""},
+    {"C:\\Taviro.exe", false, ""},
+    {"", false, ""},
+    {"\"C:\\Taviro.exe\" \"\"", false, ""},
+    {"\"C:\\Taviro.exe\" \"D:\\One\" \"D:\\Two\"", false, ""},
+    {"C:\\Taviro.exe D:\\My Settings", false, ""},
+    {"\"C:\\Taviro.exe\" \"D:\\Unclosed", false, ""},
+    {"\"C:\\Taviro.exe\" \"D:\\Settings\"x", false, ""},
+    {"C:\\Taviro.exe D:\\Half\"Quoted", false, ""},
+};
+
+TEST(RunKey, FindsTheSettingsFolderOnlyInTheStoredForm) {
+    for (const ParseCase& c : kParseCases) {
+        std::string folder = "unchanged";
+        EXPECT_EQ(SettingsFolderFromCommandLine(c.commandLine, &folder), c.found) << c.commandLine;
+        EXPECT_EQ(folder, c.found ? c.folder : "unchanged") << c.commandLine;
+    }
+}
+
+TEST(RunKey, BoardStartedFromTheStoredCommandFindsTheSavedFolder) {
+    for (const CommandCase& c : kCommandCases) {
+        const std::string command = RunCommand(c.exePath, c.folder);
+        std::string folder;
+        ASSERT_TRUE(SettingsFolderFromCommandLine(command, &folder)) << command;
+        EXPECT_EQ(RunCommand(c.exePath, folder), command)
+            << "the folder read back is the one stored";
+    }
+}
+
+}  // namespace
