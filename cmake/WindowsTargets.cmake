@@ -27,7 +27,7 @@ add_executable(Taviro WIN32 ${APP_SOURCES} ${UI_SOURCES} ${CMAKE_SOURCE_DIR}/res
 add_dependencies(Taviro taviro_pictures)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/res/Taviro.rc PROPERTIES OBJECT_DEPENDS "${RES_PATHS}")
 target_include_directories(Taviro PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
-target_link_libraries(Taviro PRIVATE taviro_core ws2_32 wininet winmm vfw32 comdlg32 gdi32 user32 shell32 advapi32)
+target_link_libraries(Taviro PRIVATE taviro_core ws2_32 wininet winmm msvfw32 comdlg32 gdi32 user32 shell32 advapi32)
 # Static runtime: the exe runs on a bare Windows PC.
 target_link_options(Taviro PRIVATE -static -static-libgcc -static-libstdc++ -mwindows)
 
@@ -42,7 +42,7 @@ if(EXISTS ${GTEST_SRC}/CMakeLists.txt AND EXISTS ${CMAKE_SOURCE_DIR}/tests/e2e)
   if(E2E_SOURCES)
     add_executable(taviro_e2e ${E2E_SOURCES})
     target_include_directories(taviro_e2e PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
-    target_link_libraries(taviro_e2e PRIVATE taviro_core gtest ws2_32 gdi32 user32 advapi32 shell32)
+    target_link_libraries(taviro_e2e PRIVATE taviro_core gtest ws2_32 gdi32 user32 advapi32 shell32 comdlg32 winmm)
     target_link_options(taviro_e2e PRIVATE -static -static-libgcc -static-libstdc++)
   endif()
 endif()

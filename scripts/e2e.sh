@@ -16,9 +16,14 @@ begin_session
 mkdir -p "$SESSION/work"
 export TAVIRO_EXE=$(winpath "$build/Taviro.exe")
 export TAVIRO_E2E_WORK=$(winpath "$SESSION/work")
-export TAVIRO_FAKETIME_LIB=$(realpath build/native/tests/faketime/libtaviro_faketime.so)
-"$WINE" "$build/taviro_e2e.exe" ${1:+--gtest_filter=$1} 2>&1 | tee "$SESSION/e2e.log"
-status=${PIPESTATUS[0]}
+# Every Wine process of the run gets the clock-shifting library; a board
+# started after the driver wrote an offset into this file sees a chosen moment.
+export LD_PRELOAD=$(realpath build/native/tests/faketime/libtaviro_faketime.so)
+export FAKETIME_OFFSET_FILE="$SESSION/clock-offset"
+echo 0 > "$FAKETIME_OFFSET_FILE"
+status=0
+"$WINE" "$build/taviro_e2e.exe" ${1:+--gtest_filter=$1} >"$SESSION/e2e.log" 2>&1 || status=$?
+cat "$SESSION/e2e.log"
 passed=$(grep -c '^\[       OK \]' "$SESSION/e2e.log" || true)
 failed=$(grep -c '^\[  FAILED  \] .*(' "$SESSION/e2e.log" || true)
 echo "end-to-end: $passed passed, $failed failed"

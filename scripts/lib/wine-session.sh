@@ -57,8 +57,11 @@ ctl.!default { type hw card 0 }
 ASOUND
 }
 
+# Wine's own services start with the first program and keep its output open;
+# start them here with no output, so pipes of later programs close at exit.
 start_wineserver() {
   "$WINESERVER" -p >/dev/null 2>&1 &
+  "$WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 end_session() {

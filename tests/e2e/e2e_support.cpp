@@ -6,6 +6,7 @@
 
 #include "core/local_time.h"
 #include "core/settings_keys.h"
+#include "tests/e2e/http_server.h"
 
 namespace {
 
@@ -37,6 +38,18 @@ std::string EnvironmentBlock(const std::map<std::string, std::string>& overrides
         if (!value.empty()) block += name + "=" + value + '\0';
     block += '\0';
     return block;
+}
+
+// The clock-shifting library preloaded into every Wine process of the run
+// reads this file once, when a board process first asks for the time.
+void SetBoardClockOffset(long long seconds)
+{
+    const std::string unixPath = EnvOr("FAKETIME_OFFSET_FILE", "");
+    if (unixPath.empty()) return;
+    std::string path = "Z:" + unixPath;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    WriteFileBytes(path, std::to_string(seconds));
 }
 
 }  // namespace
@@ -98,12 +111,9 @@ long long OffsetTo(int year, int month, int day, int hour, int minute, int secon
 Board::Board(const std::string& folder, const BoardOptions& options)
 {
     std::map<std::string, std::string> overrides;
-    overrides["TAVIRO_MOTTO_URL"] = options.mottoUrl.empty() ? "http://127.0.0.1:9/dsapi/"
+    overrides["TAVIRO_MOTTO_URL"] = options.mottoUrl.empty() ? DefaultMottoServer().Url()
                                                              : options.mottoUrl;
-    if (options.clockOffset != 0) {
-        overrides["FAKETIME_OFFSET_SECONDS"] = std::to_string(options.clockOffset);
-        overrides["LD_PRELOAD"] = EnvOr("TAVIRO_FAKETIME_LIB", "");
-    }
+    SetBoardClockOffset(options.clockOffset);
     std::string environment = EnvironmentBlock(overrides);
     std::string commandLine = "\"" + BoardExe() + "\"";
     for (const std::string& argument : options.arguments) commandLine += " \"" + argument + "\"";

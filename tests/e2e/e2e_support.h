@@ -1,6 +1,7 @@
 // Drives the real board from outside: starts it in a folder of its own,
 // finds its windows, reads and clicks controls, captures the screen.
 #pragma once
+#include <winsock2.h>
 #include <windows.h>
 
 #include <functional>

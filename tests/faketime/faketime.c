@@ -1,21 +1,44 @@
 /* Preloaded into the Wine processes of the end-to-end tests: shifts the wall
- * clock by FAKETIME_OFFSET_SECONDS so a test can start the board at a chosen
- * moment (just before midnight, just before a bell). The monotonic clocks are
- * left alone, so timers keep their real pace. */
+ * clock of board processes (those running Taviro.exe) so a test can start the
+ * board at a chosen moment (just before midnight, just before a bell). Wine
+ * does not hand a Windows child's environment to its Unix side, so the offset
+ * comes from the file named by FAKETIME_OFFSET_FILE, read once per process when
+ * it first asks for the time. The monotonic clocks are left alone, so timers
+ * keep their real pace. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/time.h>
 #include <time.h>
+
+static int is_board_process(void)
+{
+    char cmdline[4096];
+    FILE *file = fopen("/proc/self/cmdline", "rb");
+    if (!file) return 0;
+    size_t length = fread(cmdline, 1, sizeof cmdline - 1, file);
+    fclose(file);
+    for (size_t i = 0; i < length; ++i)
+        if (cmdline[i] == 0) cmdline[i] = ' ';
+    cmdline[length] = 0;
+    return strstr(cmdline, "Taviro.exe") != NULL;
+}
 
 static time_t offset_seconds(void)
 {
     static int loaded;
     static time_t offset;
     if (!loaded) {
-        const char *text = getenv("FAKETIME_OFFSET_SECONDS");
-        offset = text ? (time_t)strtoll(text, NULL, 10) : 0;
         loaded = 1;
+        const char *path = getenv("FAKETIME_OFFSET_FILE");
+        FILE *file = path && is_board_process() ? fopen(path, "r") : NULL;
+        long long value = 0;
+        if (file) {
+            if (fscanf(file, "%lld", &value) == 1) offset = (time_t)value;
+            fclose(file);
+        }
     }
     return offset;
 }
@@ -30,7 +53,7 @@ int clock_gettime(clockid_t clock_id, struct timespec *ts)
     static int (*real)(clockid_t, struct timespec *);
     if (!real) real = (int (*)(clockid_t, struct timespec *))dlsym(RTLD_NEXT, "clock_gettime");
     int rc = real(clock_id, ts);
-    if (rc == 0 && ts && is_wall_clock(clock_id)) ts->tv_sec += offset_seconds();
+    if (rc == 0 && is_wall_clock(clock_id)) ts->tv_sec += offset_seconds();
     return rc;
 }
 
@@ -39,7 +62,7 @@ int gettimeofday(struct timeval *tv, void *tz)
     static int (*real)(struct timeval *, void *);
     if (!real) real = (int (*)(struct timeval *, void *))dlsym(RTLD_NEXT, "gettimeofday");
     int rc = real(tv, tz);
-    if (rc == 0 && tv) tv->tv_sec += offset_seconds();
+    if (rc == 0) tv->tv_sec += offset_seconds();
     return rc;
 }
 

@@ -1,0 +1,163 @@
+// The board as a window: its settings file on first start, its place and
+// shape on the screen, the icon callback, close and restart.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/local_time.h"
+#include "core/settings_keys.h"
+#include "resource.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+std::string ExpectedDefaultFile(int year)
+{
+    std::vector<std::pair<std::string, std::string>> entries = DefaultSettings(year, FaceNames{});
+    return IniText(entries);
+}
+
+// Dialog units of the board's template in pixels, measured on a copy of the
+// template made in this process (the same font gives the same units).
+RECT TemplateRectInPixels(RECT units)
+{
+    HMODULE exe = ::LoadLibraryExA(std::getenv("TAVIRO_EXE"), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC found = ::FindResourceA(exe, MAKEINTRESOURCEA(IDD_TAVIRO_DIALOG), MAKEINTRESOURCEA(5));
+    auto* dialogTemplate = static_cast<DLGTEMPLATE*>(::LockResource(::LoadResource(exe, found)));
+    HWND copy = ::CreateDialogIndirectParamA(
+        nullptr, dialogTemplate, nullptr, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+    ::ShowWindow(copy, SW_HIDE);
+    ::MapDialogRect(copy, &units);
+    ::DestroyWindow(copy);
+    ::FreeLibrary(exe);
+    return units;
+}
+
+}  // namespace
+
+TEST(BoardStart, EmptyFolderGetsEveryDefaultInTableOrder)
+{
+    const std::string folder = FreshFolder("defaults");
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2024, 3, 10, 10, 0, 0);
+    Board board(folder, options);
+    ASSERT_TRUE(board.WaitForWindow());
+
+    const std::string file = ReadFileBytes(folder + "\\Text.ini");
+    EXPECT_EQ(ExpectedDefaultFile(2024), file);
+    EXPECT_NE(std::string::npos, file.find("\xc4\xea=2025\r\n")) << "年=2025 in GBK";
+    for (SettingKey key : {kOwnMotto, kSignature, kSoundFile}) EXPECT_EQ("", IniValue(folder, KeyName(key)));
+}
+
+TEST(BoardStart, ExistingEmptyFileIsLeftUntouched)
+{
+    const std::string folder = FreshFolder("empty-ini");
+    WriteFileBytes(folder + "\\Text.ini", "");
+    Board board(folder);
+    ASSERT_TRUE(board.WaitForWindow());
+    EXPECT_EQ("", ReadFileBytes(folder + "\\Text.ini"));
+}
+
+TEST(BoardWindow, SitsTopRightLayeredWithWhiteKeyAndNoTaskbarButton)
+{
+    Board board(FreshFolder("placement"));
+    ASSERT_TRUE(board.WaitForWindow());
+    const RECT window = WindowRectOf(board.Window());
+    RECT client{};
+    ::GetClientRect(board.Window(), &client);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN) - 5 - client.right, window.left);
+    EXPECT_EQ(5, window.top);
+
+    const LONG exStyle = ::GetWindowLongA(board.Window(), GWL_EXSTYLE);
+    EXPECT_TRUE(exStyle & WS_EX_LAYERED);
+    EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(exStyle & WS_EX_APPWINDOW);
+    COLORREF key = 0;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(::GetLayeredWindowAttributes(board.Window(), &key, &alpha, &flags));
+    EXPECT_EQ(RGB(255, 255, 255), key);
+    EXPECT_EQ(static_cast<DWORD>(LWA_COLORKEY), flags & LWA_COLORKEY);
+}
+
+TEST(BoardWindow, DigitBoardsAreWholeCellsAtTheirTemplateCorners)
+{
+    Board board(FreshFolder("boards"));
+    ASSERT_TRUE(board.WaitForWindow());
+    struct Case {
+        int id;
+        int left, top;  // dialog units
+        int width, height;
+    };
+    const Case cases[] = {{IDC_BOARD_DAYS, 77, 70, 78, 34},
+                          {IDC_BOARD_HOURS, 160, 70, 52, 34},
+                          {IDC_BOARD_MINUTES, 224, 70, 52, 34},
+                          {IDC_BOARD_SECONDS, 286, 70, 52, 34}};
+    for (const Case& c : cases) {
+        const RECT corner = TemplateRectInPixels({c.left, c.top, c.left, c.top});
+        RECT rect = WindowRectOf(board.Item(c.id));
+        ::MapWindowPoints(nullptr, board.Window(), reinterpret_cast<POINT*>(&rect), 2);
+        EXPECT_EQ(corner.left, rect.left) << c.id;
+        EXPECT_EQ(corner.top, rect.top) << c.id;
+        EXPECT_EQ(c.width, rect.right - rect.left) << c.id;
+        EXPECT_EQ(c.height, rect.bottom - rect.top) << c.id;
+    }
+}
+
+TEST(BoardIcon, CallbackForAnotherIconIdReturnsOne)
+{
+    Board board(FreshFolder("icon"));
+    ASSERT_TRUE(board.WaitForWindow());
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutA(board.Window(), WM_USER + 100, 127, WM_MOUSEMOVE, SMTO_ABORTIFHUNG, 5000,
+                          &result);
+    EXPECT_EQ(1u, result);
+    ::SendMessageTimeoutA(board.Window(), WM_USER + 100, IDR_MAINFRAME, WM_MOUSEMOVE,
+                          SMTO_ABORTIFHUNG, 5000, &result);
+    EXPECT_EQ(0u, result);
+}
+
+TEST(BoardIcon, DoubleClickMinimisesAndRestores)
+{
+    Board board(FreshFolder("double-click"));
+    ASSERT_TRUE(board.WaitForWindow());
+    ::SendMessageA(board.Window(), WM_USER + 100, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(::IsIconic(board.Window()));
+    ::SendMessageA(board.Window(), WM_USER + 100, IDR_MAINFRAME, WM_LBUTTONDOWN);
+    EXPECT_TRUE(::IsIconic(board.Window())) << "a single click only shows, it does not restore";
+    ::SendMessageA(board.Window(), WM_USER + 100, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
+    EXPECT_FALSE(::IsIconic(board.Window()));
+}
+
+TEST(BoardMenu, CloseEndsTheProcessWithExitCodeZero)
+{
+    Board board(FreshFolder("close"));
+    ASSERT_TRUE(board.WaitForWindow());
+    board.Close();
+    DWORD exitCode = 99;
+    ASSERT_TRUE(board.WaitForExit(10000, &exitCode));
+    EXPECT_EQ(0u, exitCode);
+}
+
+TEST(BoardMenu, RestartStartsOneSuccessorAndTheOldBoardEnds)
+{
+    const std::string folder = FreshFolder("restart");
+    WriteFileBytes(folder + "\\Text.ini", IniText({{KeyName(kTitle), "高考"}, {KeyName(kAutoMotto), "0"}, {KeyName(kMode), "1"}}));
+    Board board(folder);
+    ASSERT_TRUE(board.WaitForWindow());
+    PostCommand(board.Window(), ID_MENU_RESTART);
+    ASSERT_TRUE(board.WaitForExit(10000));
+
+    HWND successor = WaitFor([&] {
+        auto others = BoardProcessesExcept(board.ProcessId());
+        return others.empty() ? nullptr : BoardWindowOf(others[0]);
+    });
+    ASSERT_NE(nullptr, successor);
+    Pause(1500);
+    EXPECT_EQ(1u, BoardProcessesExcept(board.ProcessId()).size());
+    EXPECT_EQ("高考Taviro", ItemText(successor, IDC_TITLE)) << "the successor reads the same Text.ini";
+    PostCommand(successor, ID_MENU_CLOSE);
+    WaitFor([&] { return BoardProcessesExcept(board.ProcessId()).empty() ? HWND(1) : nullptr; });
+}

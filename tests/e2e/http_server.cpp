@@ -1,0 +1,134 @@
+#include "tests/e2e/http_server.h"
+
+#include <ws2tcpip.h>
+
+#include <chrono>
+
+namespace {
+
+struct WinsockStartup {
+    WinsockStartup()
+    {
+        WSADATA data;
+        ::WSAStartup(MAKEWORD(2, 2), &data);
+    }
+};
+
+void EnsureWinsock() { static WinsockStartup startup; }
+
+SOCKET BindLoopback(int* port)
+{
+    SOCKET s = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    int length = sizeof address;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+    *port = ntohs(address.sin_port);
+    return s;
+}
+
+void SendAll(SOCKET client, const std::string& bytes)
+{
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const int n = ::send(client, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
+        if (n <= 0) return;
+        sent += n;
+    }
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer(Mode mode, const std::string& body) : m_mode(mode), m_body(body)
+{
+    EnsureWinsock();
+    m_listener = BindLoopback(&m_port);
+    ::listen(m_listener, 8);
+    m_thread = std::thread([this] { Serve(); });
+}
+
+LoopbackServer::~LoopbackServer()
+{
+    m_stopping = true;
+    // A connection of our own wakes the accepting thread so it can see the stop.
+    SOCKET wake = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<u_short>(m_port));
+    ::connect(wake, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::closesocket(wake);
+    ::closesocket(m_listener);
+    if (m_thread.joinable()) m_thread.join();
+}
+
+std::string LoopbackServer::Url() const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + "/dsapi/";
+}
+
+int LoopbackServer::ClosedPort()
+{
+    EnsureWinsock();
+    int port = 0;
+    SOCKET s = BindLoopback(&port);
+    ::closesocket(s);
+    return port;
+}
+
+void LoopbackServer::Serve()
+{
+    while (!m_stopping) {
+        SOCKET client = ::accept(m_listener, nullptr, nullptr);
+        if (client == INVALID_SOCKET) return;
+        if (m_stopping) {
+            ::closesocket(client);
+            return;
+        }
+        std::thread([this, client] { Answer(client); }).detach();
+    }
+}
+
+void LoopbackServer::Answer(SOCKET client)
+{
+    std::string request;
+    char chunk[1024];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+        const int n = ::recv(client, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        request.append(chunk, n);
+    }
+    ++m_requests;
+    if (m_mode == Mode::Silent) {
+        // Accepts and never answers, until the test ends.
+        while (!m_stopping) ::Sleep(100);
+    } else if (m_mode == Mode::Endless) {
+        SendAll(client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n");
+        while (!m_stopping) {
+            SendAll(client, "{\"content\":\"x\",");
+            ::Sleep(200);
+        }
+    } else {
+        SendAll(client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                            std::to_string(m_body.size()) + "\r\nConnection: close\r\n\r\n" +
+                            m_body);
+    }
+    ::shutdown(client, SD_SEND);
+    ::closesocket(client);
+}
+
+std::string SampleReply()
+{
+    // "坚持下去。" in UTF-8, whatever the source's execution character set.
+    return "{\"content\":\"Keep going.\",\"note\":\"\xE5\x9D\x9A\xE6\x8C\x81\xE4\xB8\x8B\xE5\x8E\xBB"
+           "\xE3\x80\x82\"}";
+}
+
+LoopbackServer& DefaultMottoServer()
+{
+    static LoopbackServer server(LoopbackServer::Mode::Reply, SampleReply());
+    return server;
+}
