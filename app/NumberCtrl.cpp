@@ -45,27 +45,33 @@ LRESULT CNumberCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return Default(message, wParam, lParam);
 }
 
+// The template's "Static" must never show: the text is cleared with redrawing
+// off, before painting begins, because a paint context taken while redrawing
+// is off has nothing visible to draw on.
+void CNumberCtrl::ClearTemplateText()
+{
+    if (::GetWindowTextLengthA(m_hWnd) == 0) return;
+    ::SendMessageA(m_hWnd, WM_SETREDRAW, FALSE, 0);
+    ::SetWindowTextA(m_hWnd, "");
+    ::SendMessageA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+}
+
 void CNumberCtrl::OnPaint()
 {
+    ClearTemplateText();
     PaintDC paint(m_hWnd);
-    ::SendMessageA(m_hWnd, WM_SETREDRAW, FALSE, 0);
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    {
-        CMemDC buffer(paint.Get(), client);
-        // The template's "Static" must never show through.
-        ::SetWindowTextA(m_hWnd, "");
+    CMemDC buffer(paint.Get(), client);
 
-        Bitmap strip(LoadBitmapResource(DigitStripFor(g_nBoardColour)));
-        MemoryDC stripDC(paint.Get());
-        stripDC.Select(strip.Get());
-        BITMAP header{};
-        ::GetObjectA(strip.Get(), sizeof header, &header);
+    Bitmap strip(LoadBitmapResource(DigitStripFor(g_nBoardColour)));
+    MemoryDC stripDC(paint.Get());
+    stripDC.Select(strip.Get());
+    BITMAP header{};
+    ::GetObjectA(strip.Get(), sizeof header, &header);
 
-        const std::vector<int> cells = DigitCells(m_strText, m_nCells);
-        for (int i = 0; i < m_nCells; ++i)
-            ::BitBlt(buffer.Get(), i * m_nCellWidth, 0, m_nCellWidth, header.bmHeight,
-                     stripDC.Get(), cells[i] * m_nCellWidth, 0, SRCCOPY);
-    }
-    ::SendMessageA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+    const std::vector<int> cells = DigitCells(m_strText, m_nCells);
+    for (int i = 0; i < m_nCells; ++i)
+        ::BitBlt(buffer.Get(), i * m_nCellWidth, 0, m_nCellWidth, header.bmHeight, stripDC.Get(),
+                 cells[i] * m_nCellWidth, 0, SRCCOPY);
 }

@@ -22,6 +22,7 @@ protected:
 
 private:
     void OnPaint();
+    void ClearTemplateText();
 
     std::string m_strText;
     int m_nCellWidth = 26;

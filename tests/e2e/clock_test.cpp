@@ -1,0 +1,229 @@
+// The ticking board: digits in the strip colour, modes, the midnight restart
+// and the timed bell, each at a chosen moment.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/settings_keys.h"
+#include "resource.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+std::string FolderWith(const std::string& name, const Entries& entries)
+{
+    const std::string folder = FreshFolder(name);
+    WriteFileBytes(folder + "\\Text.ini", IniText(entries));
+    return folder;
+}
+
+// A typed motto, so no fetch stands in the way.
+Entries BaseEntries()
+{
+    return {{KeyName(kAutoMotto), "0"},
+            {KeyName(kOwnMotto), "好好学习"},
+            {KeyName(kMode), "1"},
+            {KeyName(kYear), "2026"},
+            {KeyName(kMonth), "7"},
+            {KeyName(kDay), "3"},
+            {KeyName(kHour), "12"},
+            {KeyName(kMinute), "56"},
+            {KeyName(kSecond), "30"}};
+}
+
+Entries With(Entries entries, SettingKey key, const std::string& value)
+{
+    for (auto& entry : entries)
+        if (entry.first == KeyName(key)) {
+            entry.second = value;
+            return entries;
+        }
+    entries.emplace_back(KeyName(key), value);
+    return entries;
+}
+
+// The pixels of one strip bitmap of the board's own resources.
+class Strip {
+public:
+    explicit Strip(int id)
+    {
+        HMODULE exe = ::LoadLibraryExA(std::getenv("TAVIRO_EXE"), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        HBITMAP bitmap = static_cast<HBITMAP>(
+            ::LoadImageA(exe, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = 312;
+        info.bmiHeader.biHeight = -34;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        m_pixels.resize(312 * 34);
+        HDC screen = ::GetDC(nullptr);
+        ::GetDIBits(screen, bitmap, 0, 34, m_pixels.data(), &info, DIB_RGB_COLORS);
+        ::ReleaseDC(nullptr, screen);
+        ::DeleteObject(bitmap);
+        ::FreeLibrary(exe);
+    }
+    COLORREF CellPixel(int cell, int x, int y) const
+    {
+        const DWORD bgr = m_pixels[y * 312 + cell * 26 + x];
+        return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+    }
+
+private:
+    std::vector<DWORD> m_pixels;
+};
+
+// How many pixels of the board on screen differ from the strip cells given.
+int MismatchedPixels(HWND board, const Strip& strip, const std::vector<int>& cells)
+{
+    const Capture shot(WindowRectOf(board));
+    int wrong = 0;
+    for (size_t i = 0; i < cells.size(); ++i)
+        for (int y = 0; y < 34; ++y)
+            for (int x = 0; x < 26; ++x)
+                wrong += shot.At(static_cast<int>(i) * 26 + x, y) != strip.CellPixel(cells[i], x, y);
+    return wrong;
+}
+
+// 123 days, 4 hours, 56 minutes and about 30 seconds before the target.
+long long ClockBeforeTarget() { return OffsetTo(2026, 3, 2, 8, 0, 0); }
+
+}  // namespace
+
+TEST(BoardClock, DigitsShowTheRemainingTimeInTheChosenStripColour)
+{
+    struct Case {
+        const char* word;
+        int strip;
+    };
+    const Case cases[] = {{"蓝色", IDB_DIGITS_BLUE},
+                          {"红色", IDB_DIGITS_RED},
+                          {"黄色", IDB_DIGITS_YELLOW},
+                          {"紫色", IDB_DIGITS_GREEN}};
+    const int blank = 10;
+    for (const Case& c : cases) {
+        BoardOptions options;
+        options.clockOffset = ClockBeforeTarget();
+        Board board(FolderWith("digits", With(BaseEntries(), kBoardColour, c.word)), options);
+        ASSERT_TRUE(board.WaitForWindow());
+        Pause(1500);
+        const Strip strip(c.strip);
+        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {1, 2, 3})) << c.word;
+        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 4})) << c.word;
+        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {5, 6})) << c.word;
+    }
+}
+
+TEST(BoardClock, PastTheTargetTheHoursBoardShowsTheMinusAsZero)
+{
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2026, 7, 3, 13, 56, 40);  // one hour and 10 s after
+    Board board(FolderWith("past", With(BaseEntries(), kBoardColour, "红色")), options);
+    ASSERT_TRUE(board.WaitForWindow());
+    Pause(1500);
+    const Strip strip(IDB_DIGITS_RED);
+    EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {10, 10, 0}));
+    EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {0, 1}));
+    EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {10, 0}));
+}
+
+TEST(BoardLayout, EachModeShowsExactlyItsControls)
+{
+    const std::vector<int> all = {IDC_TITLE,        IDC_DAY_UNIT,      IDC_MOTTO,
+                                  IDC_BOARD_DAYS,   IDC_BOARD_HOURS,   IDC_BOARD_MINUTES,
+                                  IDC_BOARD_SECONDS, IDC_MOTTO_HEADING, IDC_HOUR_UNIT,
+                                  IDC_MINUTE_UNIT,  IDC_SECOND_UNIT};
+    const std::vector<int> compact = {IDC_DAY_UNIT,      IDC_BOARD_DAYS,    IDC_BOARD_HOURS,
+                                      IDC_BOARD_MINUTES, IDC_BOARD_SECONDS, IDC_HOUR_UNIT,
+                                      IDC_MINUTE_UNIT,   IDC_SECOND_UNIT};
+    const std::vector<int> mottoOnly = {IDC_MOTTO, IDC_MOTTO_HEADING};
+    struct Case {
+        const char* mode;
+        const std::vector<int>* visible;
+    };
+    const Case cases[] = {{"1", &all}, {"2", &compact}, {"3", &mottoOnly}, {"0", &mottoOnly}, {"9", &mottoOnly}};
+    for (const Case& c : cases) {
+        Board board(FolderWith("mode", With(BaseEntries(), kMode, c.mode)));
+        ASSERT_TRUE(board.WaitForWindow());
+        for (int id : all) {
+            const bool shown = std::find(c.visible->begin(), c.visible->end(), id) != c.visible->end();
+            EXPECT_EQ(shown, IsItemVisible(board.Window(), id)) << "mode " << c.mode << " control " << id;
+        }
+    }
+}
+
+TEST(BoardLayout, CompactAndMottoOnlyModesAreSeeThroughWhereNothingIsDrawn)
+{
+    struct Case {
+        const char* mode;
+        bool seeThrough;
+    };
+    const Case cases[] = {{"1", false}, {"2", true}, {"3", true}};
+    for (const Case& c : cases) {
+        Board board(FolderWith("see-through", With(BaseEntries(), kMode, c.mode)));
+        ASSERT_TRUE(board.WaitForWindow());
+        Pause(1000);
+        const RECT area = WindowRectOf(board.Window());
+        const Capture withBoard(area);
+        ::ShowWindow(board.Window(), SW_HIDE);
+        Pause(700);
+        const Capture desktop(area);
+        // A corner of the frame and a point on the empty board area.
+        for (POINT at : {POINT{4, 4}, POINT{60, 200}})
+            EXPECT_EQ(c.seeThrough, withBoard.At(at.x, at.y) == desktop.At(at.x, at.y))
+                << "mode " << c.mode << " at " << at.x << "," << at.y;
+        EXPECT_GT(5000, withBoard.Count(RGB(255, 255, 255))) << "no white area is left on screen";
+    }
+}
+
+TEST(BoardClock, ATickThatCrossesMidnightStartsExactlyOneSuccessor)
+{
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2026, 5, 20, 23, 59, 57);
+    Board board(FolderWith("midnight", BaseEntries()), options);
+    ASSERT_TRUE(board.WaitForWindow());
+    ASSERT_TRUE(board.WaitForExit(15000)) << "the old board ends after midnight";
+    HWND successor = WaitFor([&] {
+        auto others = BoardProcessesExcept(board.ProcessId());
+        return others.empty() ? nullptr : BoardWindowOf(others[0]);
+    });
+    ASSERT_NE(nullptr, successor);
+    Pause(3000);
+    EXPECT_EQ(1u, BoardProcessesExcept(board.ProcessId()).size());
+    PostCommand(successor, ID_MENU_CLOSE);
+    WaitFor([&] { return BoardProcessesExcept(board.ProcessId()).empty() ? HWND(1) : nullptr; });
+}
+
+TEST(BoardClock, TheScheduledBellOpensOneMciWindowOnTheBoard)
+{
+    Entries entries = BaseEntries();
+    entries.insert(entries.end(), {{KeyName(kPlaySound), "1"},
+                                   {KeyName(kSchedule), "每天"},
+                                   {KeyName(kSoundHour), "10"},
+                                   {KeyName(kSoundMinute), "0"},
+                                   {KeyName(kSoundSecond), "3"},
+                                   {KeyName(kSoundFile), "bell.wav"}});
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2026, 5, 20, 10, 0, 0);
+    Board board(FolderWith("bell", entries), options);
+    ASSERT_TRUE(board.WaitForWindow());
+    auto players = [&] {
+        int count = 0;
+        for (HWND child = ::GetWindow(board.Window(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            char name[64] = {};
+            ::GetClassNameA(child, name, sizeof name);
+            count += std::string(name) == "MCIWndClass";
+        }
+        return count;
+    };
+    EXPECT_EQ(0, players());
+    HWND player = WaitFor([&] { return players() > 0 ? HWND(1) : nullptr; }, 15000);
+    ASSERT_NE(nullptr, player);
+    Pause(3000);
+    EXPECT_EQ(1, players());
+}
