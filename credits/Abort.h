@@ -1,9 +1,16 @@
-// Placeholder until the credits dialog lands.
+// The About box of the board's menu: the program's credits scrolling in
+// white on black until the user closes it.
 #pragma once
-#include "resource.h"
+#include "credits/CreditScroller.h"
 #include "ui/dialog.h"
 
 class CAbort : public DialogBase {
 public:
-    CAbort() : DialogBase(IDD_ABORT) {}
+    CAbort();
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    CCreditScroller m_credits;
 };

@@ -1,0 +1,162 @@
+// The About box: credits in white on black that scroll up a pixel per tick
+// and start from the banner each time the box opens.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "resource.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+const char kCaption[] = " 关于";
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kBlack = RGB(0, 0, 0);
+const DWORD kTickMs = 40;
+// The line entering at the bottom is still being drawn: shifted captures are
+// compared above it.
+const int kEnteringRows = 24;
+
+// The row of the first white pixel, or -1.
+int TopWhiteRow(const Capture& capture)
+{
+    for (int y = 0; y < capture.Height(); ++y)
+        for (int x = 0; x < capture.Width(); ++x)
+            if (capture.At(x, y) == kWhite) return y;
+    return -1;
+}
+
+// Where the white runs of a row begin.
+std::vector<int> WhiteRunStarts(const Capture& capture, int row)
+{
+    std::vector<int> starts;
+    for (int x = 0; x < capture.Width(); ++x)
+        if (capture.At(x, row) == kWhite && capture.At(x - 1, row) != kWhite) starts.push_back(x);
+    return starts;
+}
+
+bool RowsEqual(const Capture& a, int rowA, const Capture& b, int rowB)
+{
+    for (int x = 0; x < a.Width(); ++x)
+        if (a.At(x, rowA) != b.At(x, rowB)) return false;
+    return true;
+}
+
+// How many rows `later` has moved up against `earlier`, compared over the
+// finished lines; -1 when no shift up to maxShift matches.
+int ScrolledRows(const Capture& earlier, const Capture& later, int maxShift)
+{
+    for (int shift = 0; shift <= maxShift; ++shift) {
+        bool same = true;
+        for (int y = 0; same && y + shift < later.Height() - kEnteringRows; ++y)
+            same = RowsEqual(later, y, earlier, y + shift);
+        if (same) return shift;
+    }
+    return -1;
+}
+
+class CreditsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_board = std::make_unique<Board>(FreshFolder("credits"));
+        s_board->WaitForWindow();
+    }
+    static void TearDownTestSuite() { s_board.reset(); }
+
+    void SetUp() override { ASSERT_NE(s_board->Window(), nullptr); }
+    void TearDown() override { CloseCredits(); }
+
+    // The board's About command; the box, or nullptr if it did not open.
+    HWND OpenCredits()
+    {
+        PostCommand(s_board->Window(), ID_MENU_ABOUT);
+        const DWORD pid = s_board->ProcessId();
+        m_dialog = WaitFor([pid] { return FindDialog(pid, kCaption); }, 10000);
+        return m_dialog;
+    }
+
+    void CloseCredits()
+    {
+        if (!m_dialog || !::IsWindow(m_dialog)) return;
+        ::PostMessageA(m_dialog, WM_CLOSE, 0, 0);
+        const DWORD pid = s_board->ProcessId();
+        HWND board = s_board->Window();
+        WaitFor([pid, board] { return FindDialog(pid, kCaption) ? nullptr : board; }, 5000);
+        m_dialog = nullptr;
+    }
+
+    Capture CaptureCredits() const
+    {
+        return Capture(ClientRectOnScreen(::GetDlgItem(m_dialog, IDC_CREDITS)));
+    }
+
+    // Captures until the top of the text is at least `rows` above the bottom
+    // edge; the last capture either way.
+    Capture WaitForTextRows(int rows, DWORD timeoutMs = 10000) const
+    {
+        const DWORD started = ::GetTickCount();
+        for (;;) {
+            Capture capture = CaptureCredits();
+            const int top = TopWhiteRow(capture);
+            if (top >= 0 && top <= capture.Height() - rows) return capture;
+            if (::GetTickCount() - started > timeoutMs) return capture;
+            Pause(10);
+        }
+    }
+
+    static std::unique_ptr<Board> s_board;
+    HWND m_dialog = nullptr;
+};
+
+std::unique_ptr<Board> CreditsTest::s_board;
+
+TEST_F(CreditsTest, AboutShowsWhiteTextOnBlack)
+{
+    ASSERT_NE(OpenCredits(), nullptr);
+    Pause(1000);
+    const Capture capture = WaitForTextRows(1, 3000);
+    const int white = capture.Count(kWhite);
+    const int black = capture.Count(kBlack);
+    EXPECT_GT(white, 0);
+    EXPECT_EQ(white + black, capture.Width() * capture.Height()) << "only white text on black";
+}
+
+TEST_F(CreditsTest, TextMovesUpAPixelPerTick)
+{
+    ASSERT_NE(OpenCredits(), nullptr);
+    // Finished lines above the entering one, so the comparison has text.
+    const Capture earlier = WaitForTextRows(kEnteringRows + 20);
+    const DWORD earlierAt = ::GetTickCount();
+    Pause(400);
+    const Capture later = CaptureCredits();
+    const DWORD elapsed = ::GetTickCount() - earlierAt;
+
+    const int expected = static_cast<int>(elapsed / kTickMs);
+    const int rows = ScrolledRows(earlier, later, expected + 5);
+    EXPECT_GE(rows, 1);
+    EXPECT_LE(rows, expected + 2) << "at most a pixel per " << kTickMs << " ms";
+    EXPECT_GE(rows, expected / 2) << "about a pixel per " << kTickMs << " ms";
+}
+
+TEST_F(CreditsTest, ReopeningStartsAgainFromTheBanner)
+{
+    std::vector<std::vector<int>> firstRows;
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_NE(OpenCredits(), nullptr) << "opening " << opening + 1;
+        const Capture capture = WaitForTextRows(12);
+        const int top = TopWhiteRow(capture);
+        ASSERT_GE(top, 0) << "opening " << opening + 1;
+        firstRows.push_back(WhiteRunStarts(capture, top));
+        // Let the banner move on before closing, so a box that kept its place
+        // would show something else next time.
+        WaitForTextRows(60);
+        CloseCredits();
+    }
+    EXPECT_EQ(firstRows[0].size(), 24u) << "the banner's row of equals signs";
+    EXPECT_EQ(firstRows[1], firstRows[0]);
+}
+
+}  // namespace
