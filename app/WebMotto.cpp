@@ -3,6 +3,8 @@
 #include <wininet.h>
 
 #include <cstdlib>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/TaviroDlg.h"
@@ -15,6 +17,7 @@ const char kMottoUrl[] = "http://open.iciba.com/dsapi/";
 const DWORD kConnectTimeoutMs = 15000;
 const DWORD kReceiveTimeoutMs = 15000;
 const DWORD kWholeReplyMs = 20000;
+const DWORD kFetchDeadlineMs = 30000;
 
 // Schools behind a mirror, and the tests, name another address.
 std::string MottoUrl()
@@ -70,13 +73,64 @@ bool ReadReply(HINTERNET file, std::string* body)
     const DWORD started = ::GetTickCount();
     char chunk[4096];
     while (body->size() < kMaxReplyBytes && ::GetTickCount() - started < kWholeReplyMs) {
+        // Ask only for what has arrived, so a trickling server cannot hold a
+        // read open until a whole chunk is full.
+        DWORD available = 0;
+        if (!::InternetQueryDataAvailable(file, &available, 0, 0)) return !body->empty();
+        if (available == 0) break;
         DWORD read = 0;
-        if (!::InternetReadFile(file, chunk, sizeof chunk, &read)) return !body->empty();
+        const DWORD wanted = available < sizeof chunk ? available : sizeof chunk;
+        if (!::InternetReadFile(file, chunk, wanted, &read)) return !body->empty();
         if (read == 0) break;
         body->append(chunk, read);
     }
     if (body->size() > kMaxReplyBytes) body->resize(kMaxReplyBytes);
     return true;
+}
+
+// One GET of the reply body; the error code of what failed, or ERROR_SUCCESS.
+DWORD Download(const std::string& url, std::string* body)
+{
+    InternetHandle session(::InternetOpenA("Taviro", INTERNET_OPEN_TYPE_PRECONFIG, nullptr,
+                                           nullptr, 0));
+    if (!session.Get()) return ::GetLastError();
+    SetTimeouts(session.Get());
+    // Every start wants today's sentence, never a cached one.
+    const DWORD flags = INTERNET_FLAG_TRANSFER_ASCII | INTERNET_FLAG_RELOAD |
+                        INTERNET_FLAG_NO_CACHE_WRITE;
+    InternetHandle file(::InternetOpenUrlA(session.Get(), url.c_str(), nullptr, 0, flags, 1));
+    if (!file.Get()) return ::GetLastError();
+    if (!ReadReply(file.Get(), body)) return ::GetLastError();
+    return ERROR_SUCCESS;
+}
+
+// What the download thread and the board share; whoever lets go last frees it.
+struct DownloadJob {
+    std::string url;
+    std::string body;
+    DWORD error = ERROR_INTERNET_TIMEOUT;
+    HANDLE done = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ~DownloadJob() { ::CloseHandle(done); }
+};
+
+// The download runs on a thread of its own so that a server that never
+// answers cannot keep the board from appearing: after the deadline the board
+// goes on with the fallback and the thread is left to end with the process.
+DWORD DownloadWithDeadline(const std::string& url, std::string* body)
+{
+    auto job = std::make_shared<DownloadJob>();
+    job->url = url;
+    std::thread([job] {
+        std::string reply;
+        const DWORD error = Download(job->url, &reply);
+        job->body = std::move(reply);
+        job->error = error;
+        ::SetEvent(job->done);
+    }).detach();
+    if (::WaitForSingleObject(job->done, kFetchDeadlineMs) != WAIT_OBJECT_0)
+        return ERROR_INTERNET_TIMEOUT;
+    *body = job->body;
+    return job->error;
 }
 
 }  // namespace
@@ -97,24 +151,10 @@ std::string CTaviroDlg::ConvertCodePage(const std::string& text, UINT from, UINT
 bool CTaviroDlg::GetUrlText(const std::string& url, std::string* text)
 {
     *text = kMottoFallback;
-    InternetHandle session(::InternetOpenA("Taviro", INTERNET_OPEN_TYPE_PRECONFIG, nullptr,
-                                           nullptr, 0));
-    if (!session.Get()) {
-        ReportError(m_hWnd, ::GetLastError());
-        return false;
-    }
-    SetTimeouts(session.Get());
-    // Every start wants today's sentence, never a cached one.
-    const DWORD flags = INTERNET_FLAG_TRANSFER_ASCII | INTERNET_FLAG_RELOAD |
-                        INTERNET_FLAG_NO_CACHE_WRITE;
-    InternetHandle file(::InternetOpenUrlA(session.Get(), url.c_str(), nullptr, 0, flags, 1));
-    if (!file.Get()) {
-        ReportError(m_hWnd, ::GetLastError());
-        return false;
-    }
     std::string body;
-    if (!ReadReply(file.Get(), &body)) {
-        ReportError(m_hWnd, ::GetLastError());
+    const DWORD error = DownloadWithDeadline(url, &body);
+    if (error != ERROR_SUCCESS) {
+        ReportError(m_hWnd, error);
         return false;
     }
     text->clear();
