@@ -24,10 +24,10 @@ SaveAction RecorderState::SavePressed() const {
 
 SaveOutcome RecorderState::SaveFinished(bool deviceSucceeded, bool hasSound) {
     if (!deviceSucceeded) return SaveOutcome::DeviceFailed;
-    if (!hasSound) return SaveOutcome::NoSound;
-    m_bSaved = true;
     m_nSeconds = 0;
     m_bRecording = false;
+    if (!hasSound) return SaveOutcome::NoSound;
+    m_bSaved = true;
     return SaveOutcome::Saved;
 }
 

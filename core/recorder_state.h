@@ -30,7 +30,10 @@ public:
     SaveAction SavePressed() const;
 
     // The result of a save: it succeeds only when the device wrote the file
-    // and the file holds sound. On failure the recording stays open.
+    // and the file holds sound. When the device fails the recording stays
+    // open. A save without sound ends the recording (the dialog closes the
+    // device, which has stopped and holds the useless file), and the next
+    // start counts from 0.
     SaveOutcome SaveFinished(bool deviceSucceeded, bool hasSound);
 
     // The text of the elapsed box for one timer tick: the saved or paused

@@ -1,9 +1,109 @@
-// Placeholder until the settings dialog lands.
+// The settings dialog: everything the board shows except the sound. It reads
+// Text.ini when it opens and writes it back on save; the board picks the new
+// values up at its next start.
 #pragma once
-#include "resource.h"
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/MyMessage.h"
+#include "dialogs/Sound.h"
 #include "ui/dialog.h"
+#include "ui/gdi.h"
+#include "ui/subclassed_window.h"
+
+// Face names offered by the font lists, refilled at every opening.
+extern std::vector<std::string> g_fontNames;
 
 class CSetting : public DialogBase {
 public:
-    CSetting() : DialogBase(IDD_SETTING) {}
+    CSetting();
+    ~CSetting() override;
+
+protected:
+    void DoDataExchange(DataExchange& dx) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int notifyCode, HWND control) override;
+    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
+
+private:
+    void BindControls();
+    static void AddItem(HWND comboBox, const std::string& text);
+    static void SelectFirstItem(HWND comboBox);
+
+    // Opening
+    void FillChoiceLists();
+    void ReadTargetMoment();
+    void ReadFlagsAndTexts();
+    void ReadColours();
+    void CheckSavedMode();
+    void FillFontLists();
+    void ShowSoundIcon();
+
+    // Handlers
+    void OnAutoMotto();
+    void OnSound();
+
+    // Saving
+    bool TargetTooFarAhead() const;
+    void WriteAllSettings();
+    std::string SelectedItemText(HWND comboBox) const;
+    std::string CheckedModeText() const;
+
+    // Colour boxes
+    struct ColourBox {
+        int id;
+        COLORREF* colour;
+        Brush* brush;
+    };
+    std::array<ColourBox, 3> ColourBoxes();  // in the order presses are tested
+    BOOL IsCursorInControl(int id) const;
+    void ChooseBoxColour(const ColourBox& box);
+    void RefreshColourBrushes();
+    BOOL ParseRgbText(const std::string& text, COLORREF* colour) const;
+    BOOL FormatRgbText(std::string* text, COLORREF colour) const;
+
+    // Font lists
+    static void EnumerateFonts(HWND window);
+
+    // Run at logon
+    void SetRunAtStartup(int flag);
+
+    COLORREF m_crTitle = 0;
+    COLORREF m_crDisplay = 0;
+    COLORREF m_crMotto = 0;
+    CMyMessage m_dlgMessage;
+    CSound m_dlgSound;
+    HWND m_btnSound = nullptr;
+    HWND m_cbDisplayFont = nullptr;
+    HWND m_cbMottoFont = nullptr;
+    HWND m_cbTitleFont = nullptr;
+    HWND m_editMottoColour = nullptr;
+    HWND m_editDisplayColour = nullptr;
+    HWND m_cbBoardColour = nullptr;
+    HWND m_editTitleColour = nullptr;
+    HWND m_cbTitle = nullptr;
+    int m_nYear = 0;
+    int m_nMonth = 0;
+    int m_nDay = 0;
+    int m_nHour = 0;
+    int m_nMinute = 0;
+    std::string m_strOwnMotto;
+    BOOL m_bAutoMotto = 0;
+    std::string m_strSignature;
+    int m_nSecond = 0;
+    BOOL m_bRunAtStartup = 0;
+    std::string m_strMottoHeading;
+
+    // An edit control fills its background with the brush it is given, so
+    // each colour box gets a brush of its held colour.
+    Brush m_brTitle;
+    Brush m_brDisplay;
+    Brush m_brMotto;
+    std::unique_ptr<IconResource> m_iconSound;
 };

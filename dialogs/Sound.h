@@ -1,9 +1,74 @@
-// Placeholder until the sound settings dialog lands.
+// The sound settings dialog: timed playback on or off, the schedule, the time
+// of day and the sound, an existing file or a clip recorded here. OK writes the
+// six sound keys of Text.ini; the board plays by them from its next start.
 #pragma once
-#include "resource.h"
+#include <windows.h>
+
+#include <string>
+
+#include "core/recorder_state.h"
+#include "dialogs/MyMessage.h"
+#include "dialogs/SoundRecorder.h"
 #include "ui/dialog.h"
+#include "ui/subclassed_window.h"
 
 class CSound : public DialogBase {
 public:
-    CSound() : DialogBase(IDD_SOUND) {}
+    CSound();
+
+protected:
+    void DoDataExchange(DataExchange& dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(int id, int notifyCode, HWND control) override;
+    void OnTimer(UINT_PTR id) override;
+    void OnDestroy() override;
+
+private:
+    // Settings side (Sound.cpp)
+    void ReadSoundSettings();
+    void FillScheduleList(const std::string& stored);
+    void EnableSettingControls(bool enable) const;
+    void EnableRecorderButtons(bool enable) const;
+    void ShowButtonIcons() const;
+    void OnCheckPlay();
+    void OnRecordOwn();
+    void WriteSoundSettings() const;
+
+    // The sound file (SoundFile.cpp)
+    void OnUseFile();
+    void ShowSoundFile();
+    void ShowStateBoxes() const;
+
+    // Recorder (SoundRecording.cpp)
+    bool OpenRecorder();
+    void OnRecord();
+    void OnPause();
+    void OnSave();
+    void ReportRefusedSave(MCIERROR error);
+    void DropSoundlessRecording(EarlierRecording& earlier);
+    void FinishSave();
+    void ShowElapsed();
+    void ShowPauseIcon(const IconResource& icon) const;
+    void Notify(const std::string& text);
+
+    std::string m_strSoundFile;  // full path, ".\\text.wav" after a recording, or ""
+    RecordingDevice m_device;
+    CMyMessage m_dlgMessage;
+    // Recording, paused, saved and the elapsed count; kept across showings.
+    RecorderState m_recorder;
+
+    // Exchanged with the controls
+    BOOL m_bPlay = FALSE;
+    int m_nHour = 0;
+    int m_nMinute = 0;
+    int m_nSecond = 0;
+    std::string m_strFileShown;
+    std::string m_strElapsed;
+
+    // The buttons only borrow these, so they live as long as the object.
+    IconResource m_iconRecord;
+    IconResource m_iconPause;
+    IconResource m_iconPlay;
+    IconResource m_iconSave;
 };

@@ -111,14 +111,14 @@ const Transition kTransitions[] = {
     {From::Recording, Press::PauseButton, "pause", kPaused},
     {From::Recording, Press::SaveOk, "saved", kSaved},
     {From::Recording, Press::SaveDeviceFails, "device failed", kRecording},
-    {From::Recording, Press::SaveWithoutSound, "no sound", kRecording},
+    {From::Recording, Press::SaveWithoutSound, "no sound", kIdle},
     {From::Recording, Press::StartOk, "close, open", kRecording},
     {From::Recording, Press::StartFails, "close, open", kIdle},
     {From::Recording, Press::CloseDialog, "close", kIdle},
     {From::Paused, Press::PauseButton, "resume", kRecording},
     {From::Paused, Press::SaveOk, "saved", kSavedWhilePaused},
     {From::Paused, Press::SaveDeviceFails, "device failed", kPaused},
-    {From::Paused, Press::SaveWithoutSound, "no sound", kPaused},
+    {From::Paused, Press::SaveWithoutSound, "no sound", kClosedWhilePaused},
     {From::Paused, Press::StartOk, "close, open", kRecording},
     {From::Paused, Press::CloseDialog, "close", kClosedWhilePaused},
     {From::Saved, Press::PauseButton, "no recording", kSaved},
@@ -138,7 +138,8 @@ TEST(RecorderState, FollowsTheRecorderStateTable) {
 }
 
 // Script letters: S start, T timer tick (shows a text), P pause button,
-// V save with sound, C dialog closes, O dialog opens again.
+// V save with sound, N save without sound, C dialog closes, O dialog opens
+// again.
 struct ElapsedCase {
     const char* script;
     const char* shown;  // the texts of the ticks and saves, joined by "|"
@@ -152,6 +153,7 @@ const ElapsedCase kElapsedCases[] = {
     {"STTTST", "  0秒|  1秒|  2秒|  0秒"},
     {"STTCOST", "  0秒|  1秒|  0秒"},
     {"STVCOT", "  0秒|保存|保存"},
+    {"STTNST", "  0秒|  1秒|  0秒"},
 };
 
 std::string RunScript(const char* script) {
@@ -172,6 +174,9 @@ std::string RunScript(const char* script) {
             case 'V':
                 Apply(&recorder, Press::SaveOk);
                 show(recorder.ShowElapsed());
+                break;
+            case 'N':
+                Apply(&recorder, Press::SaveWithoutSound);
                 break;
             case 'C':
                 Apply(&recorder, Press::CloseDialog);

@@ -1,0 +1,50 @@
+// The three font lists of the settings dialog: the saved face first, then the
+// installed faces a Chinese board can use.
+#include <windows.h>
+
+#include "core/font_filter.h"
+#include "core/settings_keys.h"
+#include "dialogs/Setting.h"
+#include "ui/gdi.h"
+#include "ui/settings_file.h"
+
+std::vector<std::string> g_fontNames;
+
+namespace {
+
+// Keeps the faces whose names start below "@" or above "z": chiefly the
+// Chinese ones, without the vertical "@" faces and the Latin names.
+int CALLBACK CollectFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM list)
+{
+    auto* names = reinterpret_cast<std::vector<std::string>*>(list);
+    if (!names) return 1;
+    if (AcceptFontName(font->lfFaceName)) names->push_back(font->lfFaceName);
+    return 1;
+}
+
+}  // namespace
+
+void CSetting::EnumerateFonts(HWND window)
+{
+    g_fontNames.clear();
+    WindowDC dc(window);
+    ::EnumFontsA(dc.Get(), nullptr, CollectFontName, reinterpret_cast<LPARAM>(&g_fontNames));
+}
+
+// The lists are not sorted: the saved face stays first and selected, the
+// rest keep the order the system gives them.
+void CSetting::FillFontLists()
+{
+    AddItem(m_cbTitleFont, ReadSetting(kTitleFont));
+    AddItem(m_cbDisplayFont, ReadSetting(kDisplayFont));
+    AddItem(m_cbMottoFont, ReadSetting(kMottoFont));
+    EnumerateFonts(::GetActiveWindow());
+    for (const std::string& name : g_fontNames) {
+        AddItem(m_cbTitleFont, name);
+        AddItem(m_cbDisplayFont, name);
+        AddItem(m_cbMottoFont, name);
+    }
+    SelectFirstItem(m_cbTitleFont);
+    SelectFirstItem(m_cbDisplayFont);
+    SelectFirstItem(m_cbMottoFont);
+}

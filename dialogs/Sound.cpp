@@ -1,0 +1,161 @@
+#include "dialogs/Sound.h"
+
+#include "app/Taviro.h"
+#include "core/settings_keys.h"
+#include "core/text_int.h"
+#include "resource.h"
+#include "ui/data_exchange.h"
+#include "ui/settings_file.h"
+
+namespace {
+
+const int kIconSize = 16;
+const int kSettingControls[] = {IDC_SND_SCHEDULE, IDC_SND_RECORD_OWN, IDC_SND_USE_FILE,
+                                IDC_SND_HOUR,     IDC_SND_MINUTE,     IDC_SND_SECOND};
+const int kRecorderButtons[] = {IDC_SND_RECORD, IDC_SND_PAUSE, IDC_SND_SAVE};
+const char* const kScheduleWords[] = {"每天", "工作日[周一至周五]", "终点前24小时"};
+
+void SetButtonIcon(HWND button, const IconResource& icon)
+{
+    ::SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon.Get()));
+}
+
+}  // namespace
+
+CSound::CSound()
+    : DialogBase(IDD_SOUND),
+      m_iconRecord(IDI_MICROPHONE, kIconSize),
+      m_iconPause(IDI_PAUSE, kIconSize),
+      m_iconPlay(IDI_PLAY, kIconSize),
+      m_iconSave(IDI_DISC, kIconSize)
+{
+}
+
+void CSound::DoDataExchange(DataExchange& dx)
+{
+    dx.Check(IDC_SND_PLAY, m_bPlay);
+    dx.Int(IDC_SND_HOUR, m_nHour, 0, 23);
+    dx.Int(IDC_SND_MINUTE, m_nMinute, 0, 59);
+    dx.Int(IDC_SND_SECOND, m_nSecond, 0, 59);
+    dx.Text(IDC_SND_FILE_SHOWN, m_strFileShown);
+    dx.Text(IDC_SND_ELAPSED, m_strElapsed);
+}
+
+BOOL CSound::OnInitDialog()
+{
+    DialogBase::OnInitDialog();
+    ReadSoundSettings();
+    // The box shows what the board loaded at its start, not the file.
+    m_bPlay = g_bPlaySound;
+    UpdateData(FALSE);
+    EnableSettingControls(m_bPlay != FALSE);
+    EnableRecorderButtons(false);
+    ShowSoundFile();
+    ShowButtonIcons();
+    UpdateData(FALSE);
+    m_recorder.DialogOpened();
+    return TRUE;
+}
+
+void CSound::ReadSoundSettings()
+{
+    const std::string schedule = ReadSetting(kSchedule);
+    const std::string hour = ReadSetting(kSoundHour);
+    const std::string minute = ReadSetting(kSoundMinute);
+    const std::string second = ReadSetting(kSoundSecond);
+    m_strSoundFile = ReadSetting(kSoundFile);
+    FillScheduleList(schedule);
+    m_nHour = ReadInt(hour);
+    m_nMinute = ReadInt(minute);
+    m_nSecond = ReadInt(second);
+}
+
+// The stored word comes first even when it repeats one of the three or is
+// empty, so that OK without a choice writes back what was there.
+void CSound::FillScheduleList(const std::string& stored)
+{
+    HWND list = GetDlgItem(IDC_SND_SCHEDULE);
+    ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
+    ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(stored.c_str()));
+    for (const char* word : kScheduleWords)
+        ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(word));
+    ::SendMessageA(list, CB_SETCURSEL, 0, 0);
+}
+
+void CSound::EnableSettingControls(bool enable) const
+{
+    for (int id : kSettingControls) EnableItem(id, enable);
+}
+
+void CSound::EnableRecorderButtons(bool enable) const
+{
+    for (int id : kRecorderButtons) EnableItem(id, enable);
+}
+
+void CSound::ShowButtonIcons() const
+{
+    SetButtonIcon(GetDlgItem(IDC_SND_RECORD), m_iconRecord);
+    SetButtonIcon(GetDlgItem(IDC_SND_PAUSE), m_iconPause);
+    SetButtonIcon(GetDlgItem(IDC_SND_SAVE), m_iconSave);
+}
+
+void CSound::ShowPauseIcon(const IconResource& icon) const
+{
+    SetButtonIcon(GetDlgItem(IDC_SND_PAUSE), icon);
+}
+
+bool CSound::OnCommand(int id, int notifyCode, HWND control)
+{
+    if (notifyCode != BN_CLICKED) return DialogBase::OnCommand(id, notifyCode, control);
+    switch (id) {
+    case IDC_SND_PLAY:
+        OnCheckPlay();
+        return true;
+    case IDC_SND_RECORD_OWN:
+        OnRecordOwn();
+        return true;
+    case IDC_SND_USE_FILE:
+        OnUseFile();
+        return true;
+    case IDC_SND_RECORD:
+        OnRecord();
+        return true;
+    case IDC_SND_PAUSE:
+        OnPause();
+        return true;
+    case IDC_SND_SAVE:
+        OnSave();
+        return true;
+    }
+    return DialogBase::OnCommand(id, notifyCode, control);
+}
+
+// The check box comes first in the exchange, so its member is current even
+// when a time field after it is refused.
+void CSound::OnCheckPlay()
+{
+    UpdateData(TRUE);
+    const bool play = m_bPlay != FALSE;
+    EnableSettingControls(play);
+    // Ticking again leaves the recorder as it is until it is armed anew.
+    if (!play) EnableRecorderButtons(false);
+}
+
+void CSound::OnRecordOwn() { EnableRecorderButtons(true); }
+
+void CSound::OnOK()
+{
+    if (!UpdateData(TRUE)) return;
+    WriteSoundSettings();
+    EndDialog(IDOK);
+}
+
+void CSound::WriteSoundSettings() const
+{
+    WriteSetting(kPlaySound, m_bPlay == TRUE ? "1" : "0");
+    WriteSetting(kSchedule, GetDlgItemText(IDC_SND_SCHEDULE));
+    WriteSetting(kSoundHour, FormatInt(m_nHour));
+    WriteSetting(kSoundMinute, FormatInt(m_nMinute));
+    WriteSetting(kSoundSecond, FormatInt(m_nSecond));
+    WriteSetting(kSoundFile, m_strSoundFile);
+}

@@ -1,0 +1,132 @@
+// The recorder row of the sound dialog: start, pause or resume, save as
+// .\text.wav, and the elapsed seconds.
+#include "dialogs/Sound.h"
+#include "dialogs/SoundRecorder.h"
+#include "resource.h"
+
+namespace {
+
+const UINT_PTR kElapsedTimer = 1;
+const UINT kElapsedPeriodMs = 1000;
+const char kNoRecording[] = "当前无录制";
+const char kSaved[] = "保存成功！";
+// Without a capture device the save reports success and writes a wave with
+// no sound in it; that must not become the bell.
+const char kNothingRecorded[] = "没有录到声音，请检查麦克风。";
+// For a failure the system has no words for.
+const char kNotSaved[] = "保存失败！";
+
+}  // namespace
+
+void CSound::Notify(const std::string& text) { ShowNotice(m_dlgMessage, text); }
+
+bool CSound::OpenRecorder()
+{
+    const MCIERROR error = m_device.Open();
+    if (error) Notify(MciErrorText(error));
+    return error == 0;
+}
+
+// A start over an open recording drops that one first, so no device is left
+// behind and the count starts again.
+void CSound::OnRecord()
+{
+    if (m_recorder.MustCloseBeforeStart()) m_device.Close();
+    ShowPauseIcon(m_iconPause);
+    const bool opened = OpenRecorder();
+    m_recorder.StartPressed(opened);
+    if (!opened) {
+        ::KillTimer(m_hWnd, kElapsedTimer);
+        return;
+    }
+    m_device.Record();
+    ::SetTimer(m_hWnd, kElapsedTimer, kElapsedPeriodMs, nullptr);
+}
+
+void CSound::OnPause()
+{
+    switch (m_recorder.PausePressed()) {
+    case PauseAction::NoRecording:
+        Notify(kNoRecording);
+        return;
+    case PauseAction::Pause:
+        m_device.Pause();
+        ShowPauseIcon(m_iconPlay);
+        return;
+    case PauseAction::Resume:
+        m_device.Resume();
+        ShowPauseIcon(m_iconPause);
+        return;
+    }
+}
+
+// A save the device refuses leaves the recording open, as it was. A save
+// that holds no sound (no capture device) ends the recording. Either way the
+// earlier clip is back in place and the dialog's sound file is unchanged.
+void CSound::OnSave()
+{
+    if (m_recorder.SavePressed() == SaveAction::NoRecording) {
+        Notify(kNoRecording);
+        return;
+    }
+    EarlierRecording earlier(kRecordingPath);
+    const MCIERROR error = m_device.Save(kRecordingPath);
+    const bool hasSound = error == 0 && RecordingHasSound(kRecordingPath);
+    switch (m_recorder.SaveFinished(error == 0, hasSound)) {
+    case SaveOutcome::DeviceFailed:
+        earlier.PutBack();
+        ReportRefusedSave(error);
+        return;
+    case SaveOutcome::NoSound:
+        DropSoundlessRecording(earlier);
+        return;
+    case SaveOutcome::Saved:
+        earlier.Forget();
+        FinishSave();
+        return;
+    }
+}
+
+void CSound::ReportRefusedSave(MCIERROR error)
+{
+    const std::string reason = MciErrorText(error);
+    Notify(reason.empty() ? kNotSaved : reason);
+}
+
+// The device holds the useless file open, so it is closed before the file
+// goes; the buttons stay armed for a new start.
+void CSound::DropSoundlessRecording(EarlierRecording& earlier)
+{
+    m_device.Close();
+    ::KillTimer(m_hWnd, kElapsedTimer);
+    earlier.PutBack();
+    Notify(kNothingRecorded);
+}
+
+void CSound::FinishSave()
+{
+    Notify(kSaved);
+    EnableRecorderButtons(false);
+    m_strSoundFile = kRecordingPath;
+    m_device.Close();
+    ::KillTimer(m_hWnd, kElapsedTimer);
+    ShowSoundFile();
+    ShowElapsed();
+    ShowStateBoxes();
+}
+
+void CSound::ShowElapsed() { m_strElapsed = m_recorder.ShowElapsed(); }
+
+void CSound::OnTimer(UINT_PTR)
+{
+    ShowElapsed();
+    ShowStateBoxes();
+}
+
+// Closing the dialog drops an open recording unsaved; the timer goes with the
+// window.
+void CSound::OnDestroy()
+{
+    if (m_recorder.MustCloseOnDialogEnd()) m_device.Close();
+    m_recorder.DialogClosed();
+}
