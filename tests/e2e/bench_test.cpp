@@ -13,6 +13,27 @@
 
 namespace {
 
+// Wine keeps no per-process memory or GDI counts of its own, so the resident
+// anonymous memory is read from the Linux side, through drive Z:.
+double UnixPrivateKb(const char* exeName)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA("Z:\\proc\\*", &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    double kb = 0;
+    do {
+        if (found.cFileName[0] < '0' || found.cFileName[0] > '9') continue;
+        const std::string dir = std::string("Z:\\proc\\") + found.cFileName;
+        const std::string cmdline = ReadFileBytes(dir + "\\cmdline");
+        if (cmdline.find(exeName) == std::string::npos) continue;
+        const std::string status = ReadFileBytes(dir + "\\status");
+        const size_t at = status.find("RssAnon:");
+        if (at != std::string::npos) kb += std::atof(status.c_str() + at + 8);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return kb;
+}
+
 struct Usage {
     double privateKb;
     DWORD gdiObjects;
@@ -20,7 +41,7 @@ struct Usage {
     double cpuMs;
 };
 
-Usage UsageOf(HANDLE process)
+Usage UsageOf(HANDLE process, const char* exeName)
 {
     PROCESS_MEMORY_COUNTERS_EX memory{};
     memory.cb = sizeof memory;
@@ -30,7 +51,8 @@ Usage UsageOf(HANDLE process)
     auto ms = [](FILETIME t) {
         return ((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0;
     };
-    return {memory.PrivateUsage / 1024.0, ::GetGuiResources(process, GR_GDIOBJECTS),
+    const double privateKb = memory.PrivateUsage ? memory.PrivateUsage / 1024.0 : UnixPrivateKb(exeName);
+    return {privateKb, ::GetGuiResources(process, GR_GDIOBJECTS),
             ::GetGuiResources(process, GR_USEROBJECTS), ms(kernel) + ms(user)};
 }
 
@@ -75,6 +97,18 @@ private:
     DWORD m_shownAfter = 0;
 };
 
+// Waits until the process has used no CPU for a while: its queue is empty.
+void WaitUntilIdle(HANDLE process)
+{
+    double last = -1;
+    for (;;) {
+        const double now = UsageOf(process, "Taviro.exe").cpuMs;
+        if (now == last) return;
+        last = now;
+        Pause(150);
+    }
+}
+
 std::string QuietFolder(const char* name)
 {
     const std::string folder = FreshFolder(name);
@@ -95,8 +129,8 @@ TEST(Bench, DISABLED_StartUpAndFootprint)
     Floor floor;
     Pause(3000);
     std::printf("start to first paint: board %lu ms, floor %lu ms\n", boardShown, floor.ShownAfter());
-    Print("board after start", UsageOf(board.Process()));
-    Print("floor after start", UsageOf(floor.Process()));
+    Print("board after start", UsageOf(board.Process(), "Taviro.exe"));
+    Print("floor after start", UsageOf(floor.Process(), "floor_dialog.exe"));
 }
 
 TEST(Bench, DISABLED_OneMinuteOfRealTicks)
@@ -104,12 +138,12 @@ TEST(Bench, DISABLED_OneMinuteOfRealTicks)
     Board board(QuietFolder("bench-minute"));
     ASSERT_TRUE(board.WaitForWindow());
     Floor floor;
-    const Usage boardBefore = UsageOf(board.Process());
-    const Usage floorBefore = UsageOf(floor.Process());
+    const Usage boardBefore = UsageOf(board.Process(), "Taviro.exe");
+    const Usage floorBefore = UsageOf(floor.Process(), "floor_dialog.exe");
     Pause(60000);
     std::printf("CPU over 60 s of ticks: board %.1f ms, floor %.1f ms\n",
-                UsageOf(board.Process()).cpuMs - boardBefore.cpuMs,
-                UsageOf(floor.Process()).cpuMs - floorBefore.cpuMs);
+                UsageOf(board.Process(), "Taviro.exe").cpuMs - boardBefore.cpuMs,
+                UsageOf(floor.Process(), "floor_dialog.exe").cpuMs - floorBefore.cpuMs);
 }
 
 TEST(Bench, DISABLED_ManyTicksStayFlat)
@@ -117,15 +151,22 @@ TEST(Bench, DISABLED_ManyTicksStayFlat)
     Board board(QuietFolder("bench-ticks"));
     ASSERT_TRUE(board.WaitForWindow());
     Pause(1500);
-    Print("before the ticks", UsageOf(board.Process()));
+    Print("before the ticks", UsageOf(board.Process(), "Taviro.exe"));
     const char* wanted = std::getenv("TAVIRO_BENCH_TICKS");
     const int ticks = wanted ? std::atoi(wanted) : 100000;
-    LARGE_INTEGER frequency, begin, end;
-    ::QueryPerformanceFrequency(&frequency);
-    ::QueryPerformanceCounter(&begin);
-    for (int i = 0; i < ticks; ++i) ::SendMessageA(board.Window(), WM_TIMER, 1, 0);
-    ::QueryPerformanceCounter(&end);
-    const double ms = (end.QuadPart - begin.QuadPart) * 1000.0 / frequency.QuadPart;
-    std::printf("one tick with its four repaints: %.3f ms (%d ticks in %.0f ms)\n", ms / ticks, ticks, ms);
-    Print("after the ticks", UsageOf(board.Process()));
+    // Posted in batches, each worked off before the next, as fast as the
+    // board can take them.
+    const double cpuBefore = UsageOf(board.Process(), "Taviro.exe").cpuMs;
+    const DWORD begin = ::GetTickCount();
+    for (int sent = 0; sent < ticks;) {
+        for (int i = 0; i < 5000 && sent < ticks; ++i, ++sent)
+            ::PostMessageA(board.Window(), WM_TIMER, 1, 0);
+        ::SendMessageA(board.Window(), WM_NULL, 0, 0);
+        WaitUntilIdle(board.Process());
+    }
+    const double wallMs = ::GetTickCount() - begin;
+    const double cpuMs = UsageOf(board.Process(), "Taviro.exe").cpuMs - cpuBefore;
+    std::printf("one tick with its four repaints: %.3f ms of CPU (%d ticks: %.0f ms CPU, %.0f ms wall)\n",
+                cpuMs / ticks, ticks, cpuMs, wallMs);
+    Print("after the ticks", UsageOf(board.Process(), "Taviro.exe"));
 }
