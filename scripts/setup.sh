@@ -8,7 +8,7 @@ set -euo pipefail
 # machines cannot execute 32-bit code.
 PACKAGES=(cmake g++ googletest python3
           g++-mingw-w64-i686 g++-mingw-w64-x86-64
-          wine wine64 xvfb xdotool imagemagick x11-apps
+          wine wine64 xvfb xdotool imagemagick x11-apps x11-xserver-utils
           fonts-wqy-zenhei locales libasound2-plugins)
 
 missing=()
