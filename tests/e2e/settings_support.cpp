@@ -1,7 +1,5 @@
 #include "tests/e2e/settings_support.h"
 
-#include <cstring>
-
 #include "core/local_time.h"
 
 namespace settings_e2e {
@@ -118,28 +116,35 @@ void SetChecked(HWND dialog, int id, bool checked)
     SendTimed(::GetDlgItem(dialog, id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+void PressAt(HWND control, POINT cursor)
+{
+    ::SetCursorPos(cursor.x, cursor.y);
+    WaitUntil([&] {
+        POINT now{};
+        return ::GetCursorPos(&now) && now.x == cursor.x && now.y == cursor.y;
+    });
+    const RECT rect = WindowRectOf(control);
+    const LPARAM where = MAKELPARAM(cursor.x - rect.left, cursor.y - rect.top);
+    ::PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    ::PostMessageA(control, WM_LBUTTONUP, 0, where);
+}
+
 void PressOn(HWND control)
 {
     const RECT rect = WindowRectOf(control);
-    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ::SetCursorPos(centre.x, centre.y);
-    WaitUntil([&] {
-        POINT cursor{};
-        return ::GetCursorPos(&cursor) && cursor.x == centre.x && cursor.y == centre.y;
-    });
-    const LPARAM inside = MAKELPARAM(centre.x - rect.left, centre.y - rect.top);
-    ::PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, inside);
-    ::PostMessageA(control, WM_LBUTTONUP, 0, inside);
+    PressAt(control, {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+HWND ColourDialogOf(const Board& board)
+{
+    for (HWND window : TopWindowsOf(board.ProcessId()))
+        if (::IsWindowVisible(window) && ::GetDlgItem(window, kColourRed)) return window;
+    return nullptr;
 }
 
 HWND WaitForColourDialog(const Board& board)
 {
-    const DWORD process = board.ProcessId();
-    return WaitFor([process]() -> HWND {
-        for (HWND window : TopWindowsOf(process))
-            if (::IsWindowVisible(window) && ::GetDlgItem(window, kColourRed)) return window;
-        return nullptr;
-    });
+    return WaitFor([&board] { return ColourDialogOf(board); });
 }
 
 void TypeColour(HWND colourDialog, int red, int green, int blue)
@@ -183,6 +188,16 @@ void DeleteRunValue()
         return;
     ::RegDeleteValueA(key, kRunValueName);
     ::RegCloseKey(key);
+}
+
+void DeleteRunKey() { ::RegDeleteKeyA(HKEY_CURRENT_USER, kRunKeyPath); }
+
+void CreateRunKey()
+{
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, kRunKeyPath, 0, nullptr, 0, KEY_READ, nullptr, &key,
+                          nullptr) == ERROR_SUCCESS)
+        ::RegCloseKey(key);
 }
 
 }  // namespace settings_e2e

@@ -49,7 +49,11 @@ void SetChecked(HWND dialog, int id, bool checked);
 // route input (the screen shows the dialog on top), so input sent through
 // SendInput would land on the board; the press is posted to the control.
 void PressOn(HWND control);
-// The system colour dialog opened by the board; nullptr on time-out.
+// The same with the cursor at a given screen point, inside or not.
+void PressAt(HWND control, POINT cursor);
+// The system colour dialog opened by the board, found by its red, green and
+// blue fields (its caption is in the system's language); nullptr if none.
+HWND ColourDialogOf(const Board& board);
 HWND WaitForColourDialog(const Board& board);
 // Types the colour into the dialog's red, green and blue fields.
 void TypeColour(HWND colourDialog, int red, int green, int blue);
@@ -58,5 +62,8 @@ void TypeColour(HWND colourDialog, int red, int green, int blue);
 bool ReadRunValue(std::string* value);
 void WriteRunValue(const std::string& value);
 void DeleteRunValue();
+// The Run key itself, for the case that it cannot be opened.
+void DeleteRunKey();
+void CreateRunKey();
 
 }  // namespace settings_e2e

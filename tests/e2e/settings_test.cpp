@@ -63,7 +63,11 @@ bool StartsWithLatinLetterOrAt(const std::string& face)
 class SettingsDialog : public ::testing::Test {
 protected:
     void SetUp() override { DeleteRunValue(); }
-    void TearDown() override { DeleteRunValue(); }
+    void TearDown() override
+    {
+        DeleteRunValue();
+        CreateRunKey();
+    }
 
     // Starts a board on a Text.ini of these entries and opens its settings.
     void Open(const IniEntries& entries = SampleSettings())
@@ -461,6 +465,41 @@ const ColourCase kColourCases[] = {
 INSTANTIATE_TEST_SUITE_P(Settings, DisplayColourBox, ::testing::ValuesIn(kColourCases),
                          CaseName<ColourCase>);
 
+// The first box the cursor is in counts, with the left and top edges
+// inside and the right and bottom edges outside.
+TEST_F(SettingsDialog, PressCountsOnlyWithTheCursorInsideTheBox)
+{
+    Open();
+    HWND box = Item(IDC_SET_DISPLAY_COLOUR);
+    const RECT r = WindowRectOf(box);
+    struct EdgeCase {
+        const char* where;
+        POINT cursor;
+        bool opens;
+    };
+    const EdgeCase cases[] = {
+        {"left top corner", {r.left, r.top}, true},
+        {"last pixel before right and bottom", {r.right - 1, r.bottom - 1}, true},
+        {"right edge", {r.right, r.top}, false},
+        {"bottom edge", {r.left, r.bottom}, false},
+    };
+    HWND year = Item(IDC_SET_YEAR);
+    int marker = 0;
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.where);
+        PressAt(box, c.cursor);
+        // Posted after the press, so once it shows, the press has been handled.
+        ++marker;
+        ::PostMessageA(year, EM_SETSEL, 0, marker);
+        ASSERT_TRUE(WaitUntil([&] { return HIWORD(::SendMessageA(year, EM_GETSEL, 0, 0)) == marker; }));
+        HWND chooser = ColourDialogOf(*board_);
+        EXPECT_EQ(c.opens, chooser != nullptr);
+        if (!chooser) continue;
+        PostCommand(chooser, IDCANCEL);
+        ASSERT_TRUE(WaitUntilGone(chooser));
+    }
+}
+
 // --- Font lists ------------------------------------------------------------
 
 TEST_F(SettingsDialog, FontListsOfferTheSavedFaceThenInstalledNonLatinFacesOnce)
@@ -542,6 +581,26 @@ const RunCase kRunCases[] = {
     {"AbsentAndClearStaysAbsent", false, false, RunAfter::Absent},
 };
 INSTANTIATE_TEST_SUITE_P(Settings, RunValue, ::testing::ValuesIn(kRunCases), CaseName<RunCase>);
+
+TEST_F(SettingsDialog, RunKeyThatCannotBeOpenedGivesAnEmptyNoticeAndTheSaveGoesOn)
+{
+    DeleteRunKey();
+    Open();
+    SetChecked(dialog_, IDC_SET_RUN_AT_STARTUP, true);
+    HWND empty = Save();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ("", ItemText(empty, kNoticeText));
+    EXPECT_EQ("1", Value("启动")) << "written before the registration";
+    EXPECT_EQ(ValueIn(entries_, "勉励字头"), Value("勉励字头"));
+    PressEscape(empty);
+    ASSERT_TRUE(WaitUntilGone(empty));
+
+    HWND restart = WaitForWindowOf(*board_, kNoticeCaption);
+    ASSERT_TRUE(restart);
+    EXPECT_EQ(kRestartNotice, ItemText(restart, kNoticeText));
+    FinishSave(restart);
+    EXPECT_FALSE(ReadRunValue(nullptr));
+}
 
 TEST_F(SettingsDialog, BoardStartedAtLogonReadsTheSavedSettings)
 {
