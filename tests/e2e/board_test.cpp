@@ -150,14 +150,10 @@ TEST(BoardMenu, RestartStartsOneSuccessorAndTheOldBoardEnds)
     PostCommand(board.Window(), ID_MENU_RESTART);
     ASSERT_TRUE(board.WaitForExit(10000));
 
-    HWND successor = WaitFor([&] {
-        auto others = BoardProcessesExcept(board.ProcessId());
-        return others.empty() ? nullptr : BoardWindowOf(others[0]);
-    });
+    Successors successors(board.ProcessId());
+    HWND successor = successors.WaitForFirst();
     ASSERT_NE(nullptr, successor);
     Pause(1500);
-    EXPECT_EQ(1u, BoardProcessesExcept(board.ProcessId()).size());
+    EXPECT_EQ(1u, successors.Count());
     EXPECT_EQ("高考Taviro", ItemText(successor, IDC_TITLE)) << "the successor reads the same Text.ini";
-    PostCommand(successor, ID_MENU_CLOSE);
-    WaitFor([&] { return BoardProcessesExcept(board.ProcessId()).empty() ? HWND(1) : nullptr; });
 }

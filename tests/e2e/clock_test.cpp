@@ -188,15 +188,11 @@ TEST(BoardClock, ATickThatCrossesMidnightStartsExactlyOneSuccessor)
     Board board(FolderWith("midnight", BaseEntries()), options);
     ASSERT_TRUE(board.WaitForWindow());
     ASSERT_TRUE(board.WaitForExit(15000)) << "the old board ends after midnight";
-    HWND successor = WaitFor([&] {
-        auto others = BoardProcessesExcept(board.ProcessId());
-        return others.empty() ? nullptr : BoardWindowOf(others[0]);
-    });
+    Successors successors(board.ProcessId());
+    HWND successor = successors.WaitForFirst();
     ASSERT_NE(nullptr, successor);
     Pause(3000);
-    EXPECT_EQ(1u, BoardProcessesExcept(board.ProcessId()).size());
-    PostCommand(successor, ID_MENU_CLOSE);
-    WaitFor([&] { return BoardProcessesExcept(board.ProcessId()).empty() ? HWND(1) : nullptr; });
+    EXPECT_EQ(1u, successors.Count());
 }
 
 TEST(BoardClock, TheScheduledBellOpensOneMciWindowOnTheBoard)

@@ -225,6 +225,25 @@ std::vector<DWORD> BoardProcessesExcept(DWORD exceptProcessId)
     return others;
 }
 
+HWND Successors::WaitForFirst(DWORD timeoutMs) const
+{
+    const DWORD predecessor = m_predecessor;
+    return WaitFor(
+        [predecessor] {
+            auto others = BoardProcessesExcept(predecessor);
+            return others.empty() ? nullptr : BoardWindowOf(others[0]);
+        },
+        timeoutMs);
+}
+
+Successors::~Successors()
+{
+    for (DWORD id : BoardProcessesExcept(m_predecessor))
+        if (HWND window = BoardWindowOf(id)) PostCommand(window, 32773);
+    const DWORD predecessor = m_predecessor;
+    WaitFor([predecessor] { return BoardProcessesExcept(predecessor).empty() ? HWND(1) : nullptr; }, 10000);
+}
+
 std::string WindowText(HWND window)
 {
     char text[4096] = {};

@@ -64,6 +64,22 @@ HWND FindDialog(DWORD processId, const std::string& caption);
 // Every board process started in a folder: found by their windows.
 std::vector<DWORD> BoardProcessesExcept(DWORD exceptProcessId);
 
+// The boards a board started by itself (restart, midnight); all of them are
+// closed when this goes, whatever the test found.
+class Successors {
+public:
+    explicit Successors(DWORD predecessor) : m_predecessor(predecessor) {}
+    ~Successors();
+    Successors(const Successors&) = delete;
+    Successors& operator=(const Successors&) = delete;
+
+    HWND WaitForFirst(DWORD timeoutMs = 20000) const;
+    size_t Count() const { return BoardProcessesExcept(m_predecessor).size(); }
+
+private:
+    DWORD m_predecessor;
+};
+
 std::string WindowText(HWND window);
 std::string ItemText(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const std::string& text);
