@@ -11,7 +11,9 @@ echo "== unit tests"
 (cd build/native && ctest --output-on-failure -j2)
 
 echo "== shipped exe"
-file build/win32/Taviro.exe | tee /dev/stderr | grep -q 'PE32 executable (GUI) Intel 80386'
+kind=$(file -b build/win32/Taviro.exe)
+echo "build/win32/Taviro.exe: $kind"
+case "$kind" in "PE32 executable (GUI) Intel 80386"*) ;; *) echo "not a 32-bit GUI exe" >&2; exit 1 ;; esac
 
 echo "== end-to-end tests"
 scripts/e2e.sh
