@@ -1,5 +1,7 @@
 #include "core/schedule.h"
 
+#include <algorithm>
+
 #include <ctime>
 
 #include "core/local_time.h"
@@ -95,7 +97,9 @@ TickEvents TickSchedule::OnTick(int64_t now) {
     TickEvents events;
     if (now <= previous) return events;
     events.restart = NewDayBegun(previous, now);
-    events.play = PlayDue(previous, now);
+    // A bell rings only near its time: a busy PC that delays a tick still
+    // rings it, a PC that slept through it does not ring hours late.
+    events.play = PlayDue(std::max(previous, now - kLatestBellSeconds), now);
     return events;
 }
 

@@ -16,9 +16,14 @@ struct TickEvents {
 // Each moment fires once when the clock passes it between two ticks, that is when
 // previous tick < moment <= this tick, so a tick repeated within one second cannot fire twice
 // and a second that no tick lands in is not missed. A clock set back fires nothing; after a
-// long gap (the PC slept) each event fires at most once. The restart comes with the first
+// long gap (the PC slept) the restart fires once, and a bell only if its moment is at most
+// kLatestBellSeconds old. The restart comes with the first
 // second of each local day; a play time that a daylight-saving change skips does not play
 // that day, as no clock reads it.
+//
+// How late a bell may still ring after its moment when ticks were delayed.
+inline constexpr int64_t kLatestBellSeconds = 300;
+
 class TickSchedule {
 public:
     // hour, minute and second are the daily play time; a time that no clock ever reads

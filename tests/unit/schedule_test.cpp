@@ -90,10 +90,12 @@ const TicksCase kTicksCases[] = {
     {"second skipped", kEveryDay, {{0, 5, 59, 59}, {0, 6, 0, 1}, {0, 6, 0, 2}}, 1, 0},
     {"clock set back", kEveryDay, {{0, 6, 0, 5}, {0, 5, 0, 0}, {0, 5, 0, 1}}, 0, 0},
     {"clock set back over it", kEveryDay, {{0, 6, 0, 5}, {0, 5, 59, 59}, {0, 6, 0, 0}}, 1, 0},
-    {"two days asleep", kEveryDay, {{0, 5, 0, 0}, {2, 7, 0, 0}}, 1, 1},
-    {"two days asleep, late", kEveryDay, {{0, 7, 0, 0}, {2, 5, 0, 0}}, 1, 1},
-    {"asleep over the weekend", kWorkdays, {{0, 7, 0, 0}, {3, 5, 0, 0}}, 0, 1},
-    {"asleep from Friday to Tuesday", kWorkdays, {{0, 7, 0, 0}, {4, 5, 0, 0}}, 1, 1},
+    {"tick four minutes late", kEveryDay, {{0, 5, 59, 0}, {0, 6, 4, 0}}, 1, 0},
+    {"tick over five minutes late", kEveryDay, {{0, 5, 59, 0}, {0, 6, 5, 1}}, 0, 0},
+    {"two days asleep", kEveryDay, {{0, 5, 0, 0}, {2, 7, 0, 0}}, 0, 1},
+    {"two days asleep, waking at the bell", kEveryDay, {{0, 7, 0, 0}, {2, 6, 0, 0}}, 1, 1},
+    {"asleep until Sunday's bell time", kWorkdays, {{0, 7, 0, 0}, {2, 6, 0, 0}}, 0, 1},
+    {"asleep from Friday to Tuesday", kWorkdays, {{0, 7, 0, 0}, {4, 6, 0, 0}}, 1, 1},
     {"midnight on time", "", {{0, 23, 59, 59}, {1, 0, 0, 0}, {1, 0, 0, 1}}, 0, 1},
     {"midnight twice in one second", "", {{0, 23, 59, 59}, {1, 0, 0, 0}, {1, 0, 0, 0}}, 0, 1},
     {"midnight skipped", "", {{0, 23, 59, 59}, {1, 0, 0, 1}}, 0, 1},
@@ -102,10 +104,10 @@ const TicksCase kTicksCases[] = {
     {"clock set back over midnight", "", {{1, 0, 0, 5}, {0, 23, 59, 0}, {0, 23, 59, 1}}, 0, 0},
     {"day before, second skipped", kBeforeTarget, {{6, 9, 0, 0}, {6, 9, 0, 2}}, 1, 0},
     {"day before, doubled", kBeforeTarget, {{6, 9, 0, 1}, {6, 9, 0, 1}, {6, 9, 0, 2}}, 1, 0},
-    {"asleep until after the target", kBeforeTarget, {{5, 10, 0, 0}, {8, 10, 0, 0}}, 1, 1},
+    {"asleep until after the target", kBeforeTarget, {{5, 10, 0, 0}, {8, 10, 0, 0}}, 0, 1},
     {"each day before the target",
      kBeforeTarget,
-     {{3, 9, 0, 0}, {4, 9, 0, 0}, {5, 9, 0, 0}, {6, 9, 0, 0}, {7, 9, 0, 0}, {8, 9, 0, 0}},
+     {{3, 9, 0, 1}, {4, 9, 0, 1}, {5, 9, 0, 1}, {6, 9, 0, 1}, {7, 9, 0, 1}, {8, 9, 0, 1}},
      4,
      5},
 };
@@ -127,11 +129,13 @@ TEST_F(Schedule, EachMomentFiresOnceWhenTheClockPassesIt) {
 
 struct WeekCase {
     const char* word;
+    int hour;  // one tick a day at hour:02, two minutes after the bell
     int plays;
 };
 
-// One tick a day at 05:00 from Friday to the next Friday (the target's day).
-const WeekCase kWeekCases[] = {{kEveryDay, 7}, {kWorkdays, 5}, {kBeforeTarget, 7}, {"", 0}};
+// One tick a day from Friday to the next Friday (the target's day).
+const WeekCase kWeekCases[] = {
+    {kEveryDay, 6, 7}, {kWorkdays, 6, 5}, {kBeforeTarget, 9, 6}, {"", 6, 0}};
 
 TEST_F(Schedule, DailyTicksForAWeekPlayOnTheScheduledDays) {
     for (const WeekCase& c : kWeekCases) {
@@ -139,7 +143,7 @@ TEST_F(Schedule, DailyTicksForAWeekPlayOnTheScheduledDays) {
         int plays = 0;
         int restarts = 0;
         for (int day = 0; day <= 7; ++day) {
-            const TickEvents events = schedule.OnTick(At({day, 5, 0, 0}));
+            const TickEvents events = schedule.OnTick(At({day, c.hour, 2, 0}));
             plays += events.play;
             restarts += events.restart;
         }
