@@ -48,8 +48,8 @@ constexpr bool TableInKeyOrder() {
 }
 static_assert(TableInKeyOrder(), "settings table rows must follow SettingKey order");
 
-std::string DefaultValue(const SettingSpec& spec, int currentYear, const FaceNames& faces) {
-    switch (spec.source) {
+std::string DefaultValue(const SettingSpec& row, int currentYear, const FaceNames& faces) {
+    switch (row.source) {
         case D::kNextYear:
             return FormatInt(currentYear + 1);
         case D::kTitleFace:
@@ -61,7 +61,7 @@ std::string DefaultValue(const SettingSpec& spec, int currentYear, const FaceNam
         case D::kFixedText:
             break;
     }
-    return spec.defaultText;
+    return row.defaultText;
 }
 
 }  // namespace
@@ -74,8 +74,8 @@ std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear
                                                                  const FaceNames& faces) {
     std::vector<std::pair<std::string, std::string>> settings;
     settings.reserve(kTable.size());
-    for (const SettingSpec& spec : kTable) {
-        settings.emplace_back(spec.name, DefaultValue(spec, currentYear, faces));
+    for (const SettingSpec& row : kTable) {
+        settings.emplace_back(row.name, DefaultValue(row, currentYear, faces));
     }
     return settings;
 }
