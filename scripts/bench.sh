@@ -9,9 +9,7 @@ scripts/build.sh
 export TAVIRO_PRIVATE_DISPLAY=1
 source scripts/lib/wine-session.sh
 begin_session
-mkdir -p "$SESSION/work"
-export TAVIRO_EXE=$(winpath build/win64/Taviro.exe)
-export TAVIRO_E2E_WORK=$(winpath "$SESSION/work")
+driver_environment build/win64
 "$WINE" build/win64/taviro_e2e.exe --gtest_also_run_disabled_tests --gtest_filter='Bench.*' \
   >"$SESSION/bench.log" 2>&1 || true
 grep -v '^\[' "$SESSION/bench.log"

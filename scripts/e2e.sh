@@ -13,9 +13,7 @@ cmake --build "$build" -j"${JOBS:-2}"
 export TAVIRO_PRIVATE_DISPLAY=1
 source scripts/lib/wine-session.sh
 begin_session
-mkdir -p "$SESSION/work"
-export TAVIRO_EXE=$(winpath "$build/Taviro.exe")
-export TAVIRO_E2E_WORK=$(winpath "$SESSION/work")
+driver_environment "$build"
 # Every Wine process of the run gets the clock-shifting library; a board
 # started after the driver wrote an offset into this file sees a chosen moment.
 export LD_PRELOAD=$(realpath build/native/tests/faketime/libtaviro_faketime.so)

@@ -80,3 +80,10 @@ begin_session() {
 
 # A Windows path for a Unix one (drive Z: is the root).
 winpath() { echo "Z:$(realpath "$1" | sed 's|/|\\|g')"; }
+
+# What the end-to-end driver needs to find the board and its scratch folders.
+driver_environment() {  # build dir
+  mkdir -p "$SESSION/work"
+  export TAVIRO_EXE=$(winpath "$1/Taviro.exe")
+  export TAVIRO_E2E_WORK=$(winpath "$SESSION/work")
+}
