@@ -9,10 +9,10 @@ scripts/build.sh
 export TAVIRO_PRIVATE_DISPLAY=1
 source scripts/lib/wine-session.sh
 begin_session
-driver_environment build/win64
-"$WINE" build/win64/taviro_e2e.exe --gtest_also_run_disabled_tests --gtest_filter='Bench.*' \
+driver_environment "$TEST_BUILD"
+"$WINE" "$TEST_BUILD"/taviro_e2e.exe --gtest_also_run_disabled_tests --gtest_filter='Bench.*' \
   >"$SESSION/bench.log" 2>&1 || true
 grep -v '^\[' "$SESSION/bench.log"
 echo "credits control:"
-"$WINE" build/win64/credits_bench.exe >"$SESSION/credits.log" 2>&1 || true
+"$WINE" "$TEST_BUILD"/credits_bench.exe >"$SESSION/credits.log" 2>&1 || true
 cat "$SESSION/credits.log"

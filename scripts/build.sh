@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the portable core with its unit tests, the shipped 32-bit exe and the
-# 64-bit test build with the end-to-end driver.
+# Builds the portable core with its unit tests, the shipped 32-bit exe, and the
+# build the end-to-end tests run with its driver and clock-shifting library:
+# the 32-bit build itself where this kernel runs 32-bit code, a 64-bit build of
+# the same sources elsewhere (scripts/lib/test-target.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/test-target.sh
 jobs=${JOBS:-2}
 
 configure() {  # dir [toolchain]
@@ -13,6 +16,11 @@ configure() {  # dir [toolchain]
 configure build/native
 cmake --build build/native -j"$jobs"
 configure build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
-cmake --build build/win32 -j"$jobs" --target Taviro
-configure build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
-cmake --build build/win64 -j"$jobs"
+if [ "$TEST_WIDTH" = 32 ]; then
+  cmake --build build/win32 -j"$jobs"
+else
+  cmake --build build/win32 -j"$jobs" --target Taviro
+  configure build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
+  cmake --build build/win64 -j"$jobs"
+fi
+build_faketime

@@ -10,7 +10,7 @@ headless=""; [ -z "${DISPLAY:-}" ] && headless=1
 source scripts/lib/wine-session.sh
 begin_session
 
-exe=$(realpath build/win64/Taviro.exe)
+exe=$(realpath "$TEST_BUILD/Taviro.exe")
 mkdir -p out/board
 cd out/board
 if [ -z "$headless" ]; then

@@ -1,14 +1,21 @@
-# Sourced by run.sh and test.sh: a private Wine prefix, a display and a
-# wineserver for one run, and the cleanup that ends only what was started.
-# The prefix is 64-bit: see setup.sh.
+# Sourced by the run, test and bench scripts: a private Wine prefix, a display
+# and a wineserver for one run, and the cleanup that ends only what was
+# started. The prefix is as wide as the exe under test (test-target.sh).
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$ROOT/scripts/lib/test-target.sh"
 SESSION=$(mktemp -d /tmp/taviro-session.XXXXXX)
-WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 STARTED_XVFB=""
+if [ "$TEST_WIDTH" = 32 ]; then
+  WINE=/usr/lib/wine/wine
+  export WINEARCH=win32
+else
+  WINE=/usr/lib/wine/wine64
+  export WINEARCH=win64
+fi
 
-export WINEPREFIX="$SESSION/prefix" WINEARCH=win64 WINEDEBUG=-all
+export WINEPREFIX="$SESSION/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export TZ=CST-8
 export HOME="$SESSION/home"
@@ -18,7 +25,10 @@ unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY
 make_locale() {
   local dir="$ROOT/build/locale"
   [ -d "$dir/zh_CN.UTF-8" ] || { mkdir -p "$dir"; localedef -i zh_CN -f UTF-8 "$dir/zh_CN.UTF-8" 2>/dev/null || true; }
-  export LOCPATH="$dir" LC_ALL=zh_CN.UTF-8
+  # This shell read LOCPATH only at its own start and cannot load the locale,
+  # so its warning is silenced; the programs it starts get both.
+  export LOCPATH="$dir"
+  { export LC_ALL=zh_CN.UTF-8; } 2>/dev/null
 }
 
 start_display() {
@@ -35,17 +45,20 @@ start_display() {
   return 1
 }
 
-# A ready prefix is cached in build/ and copied for every run.
+# A ready prefix is cached in build/ and copied for every run; it is made
+# again when the registry settings change.
 make_prefix() {
-  local template="$ROOT/build/wine-template"
-  if [ ! -f "$template/.ready" ]; then
+  local template="$ROOT/build/wine-template-$TEST_WIDTH"
+  local stamp
+  stamp=$(sha1sum "$ROOT/scripts/lib/prefix_registry.py" | cut -c1-40)
+  if [ "$(cat "$template/.ready" 2>/dev/null)" != "$stamp" ]; then
     rm -rf "$template"
     WINEPREFIX="$template" "$WINE" wineboot -i >/dev/null 2>&1 || true
     WINEPREFIX="$template" "$WINESERVER" -w
     python3 "$ROOT/scripts/lib/prefix_registry.py" "$SESSION/setup.reg"
     WINEPREFIX="$template" "$WINE" regedit /S "$SESSION/setup.reg" >/dev/null 2>&1
     WINEPREFIX="$template" "$WINESERVER" -w
-    touch "$template/.ready"
+    echo "$stamp" > "$template/.ready"
   fi
   cp -a "$template" "$WINEPREFIX"
   mkdir -p "$HOME"

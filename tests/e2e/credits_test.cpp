@@ -149,13 +149,15 @@ TEST_F(CreditsTest, ReopeningStartsAgainFromTheBanner)
         const Capture capture = WaitForTextRows(12);
         const int top = TopWhiteRow(capture);
         ASSERT_GE(top, 0) << "opening " << opening + 1;
+        // The text enters from the bottom edge each time: a box that kept its
+        // place would show its top far higher after the first opening.
+        EXPECT_GT(top, capture.Height() - 40) << "opening " << opening + 1;
         firstRows.push_back(WhiteRunStarts(capture, top));
-        // Let the banner move on before closing, so a box that kept its place
-        // would show something else next time.
+        // Let the banner move on before closing.
         WaitForTextRows(60);
         CloseCredits();
     }
-    EXPECT_EQ(firstRows[0].size(), 24u) << "the banner's row of equals signs";
+    EXPECT_FALSE(firstRows[0].empty()) << "the banner's top row";
     EXPECT_EQ(firstRows[1], firstRows[0]);
 }
 

@@ -1,4 +1,5 @@
-/* Preloaded into the Wine processes of the end-to-end tests: shifts the wall
+/* Preloaded into the Wine processes of the end-to-end tests (built as wide as
+ * the Wine that runs them): shifts the wall
  * clock of board processes (those running Taviro.exe) so a test can start the
  * board at a chosen moment (just before midnight, just before a bell). Wine
  * does not hand a Windows child's environment to its Unix side, so the offset
@@ -26,17 +27,17 @@ static int is_board_process(void)
     return strstr(cmdline, "Taviro.exe") != NULL;
 }
 
-static time_t offset_seconds(void)
+static long long offset_seconds(void)
 {
     static int loaded;
-    static time_t offset;
+    static long long offset;
     if (!loaded) {
         loaded = 1;
         const char *path = getenv("FAKETIME_OFFSET_FILE");
         FILE *file = path && is_board_process() ? fopen(path, "r") : NULL;
         long long value = 0;
         if (file) {
-            if (fscanf(file, "%lld", &value) == 1) offset = (time_t)value;
+            if (fscanf(file, "%lld", &value) == 1) offset = value;
             fclose(file);
         }
     }
@@ -73,3 +74,41 @@ time_t time(time_t *out)
     if (out) *out = now.tv_sec;
     return now.tv_sec;
 }
+
+#ifdef __i386__
+/* 32-bit Wine asks glibc through its 64-bit-time entry points. */
+struct timespec64 {
+    long long tv_sec;
+    long long tv_nsec;
+};
+struct timeval64 {
+    long long tv_sec;
+    long long tv_usec;
+};
+
+int __clock_gettime64(clockid_t clock_id, struct timespec64 *ts)
+{
+    static int (*real)(clockid_t, struct timespec64 *);
+    if (!real) real = (int (*)(clockid_t, struct timespec64 *))dlsym(RTLD_NEXT, "__clock_gettime64");
+    int rc = real(clock_id, ts);
+    if (rc == 0 && is_wall_clock(clock_id)) ts->tv_sec += offset_seconds();
+    return rc;
+}
+
+int __gettimeofday64(struct timeval64 *tv, void *tz)
+{
+    static int (*real)(struct timeval64 *, void *);
+    if (!real) real = (int (*)(struct timeval64 *, void *))dlsym(RTLD_NEXT, "__gettimeofday64");
+    int rc = real(tv, tz);
+    if (rc == 0 && tv) tv->tv_sec += offset_seconds();
+    return rc;
+}
+
+long long __time64(long long *out)
+{
+    struct timespec64 now;
+    __clock_gettime64(CLOCK_REALTIME, &now);
+    if (out) *out = now.tv_sec;
+    return now.tv_sec;
+}
+#endif
