@@ -153,7 +153,7 @@ TEST(BoardMenu, RestartStartsOneSuccessorAndTheOldBoardEnds)
     Successors successors(board.ProcessId());
     HWND successor = successors.WaitForFirst();
     ASSERT_NE(nullptr, successor);
-    Pause(1500);
-    EXPECT_EQ(1u, successors.Count());
+    // The old board has ended, so every board it started exists by now.
+    EXPECT_EQ(1u, ChildProcessesOf(board.ProcessId()).size());
     EXPECT_EQ("高考Taviro", ItemText(successor, IDC_TITLE)) << "the successor reads the same Text.ini";
 }

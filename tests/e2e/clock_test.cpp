@@ -111,11 +111,14 @@ TEST(BoardClock, DigitsShowTheRemainingTimeInTheChosenStripColour)
         options.clockOffset = ClockBeforeTarget();
         Board board(FolderWith("digits", With(BaseEntries(), kBoardColour, c.word)), options);
         ASSERT_TRUE(board.WaitForWindow());
-        Pause(1500);
         const Strip strip(c.strip);
-        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {1, 2, 3})) << c.word;
-        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 4})) << c.word;
-        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {5, 6})) << c.word;
+        auto days = [&] { return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {1, 2, 3}); };
+        auto hours = [&] { return MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 4}); };
+        auto minutes = [&] { return MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {5, 6}); };
+        WaitUntil([&] { return days() == 0 && hours() == 0 && minutes() == 0; }, 10000);
+        EXPECT_EQ(0, days()) << c.word;
+        EXPECT_EQ(0, hours()) << c.word;
+        EXPECT_EQ(0, minutes()) << c.word;
     }
 }
 
@@ -125,11 +128,14 @@ TEST(BoardClock, PastTheTargetTheHoursBoardShowsTheMinusAsZero)
     options.clockOffset = OffsetTo(2026, 7, 3, 13, 56, 40);  // one hour and 10 s after
     Board board(FolderWith("past", With(BaseEntries(), kBoardColour, "红色")), options);
     ASSERT_TRUE(board.WaitForWindow());
-    Pause(1500);
     const Strip strip(IDB_DIGITS_RED);
-    EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {10, 10, 0}));
-    EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {0, 1}));
-    EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {10, 0}));
+    auto days = [&] { return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {10, 10, 0}); };
+    auto hours = [&] { return MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {0, 1}); };
+    auto minutes = [&] { return MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {10, 0}); };
+    WaitUntil([&] { return days() == 0 && hours() == 0 && minutes() == 0; }, 10000);
+    EXPECT_EQ(0, days());
+    EXPECT_EQ(0, hours());
+    EXPECT_EQ(0, minutes());
 }
 
 TEST(BoardLayout, EachModeShowsExactlyItsControls)
@@ -167,12 +173,11 @@ TEST(BoardLayout, CompactAndMottoOnlyModesAreSeeThroughWhereNothingIsDrawn)
     for (const Case& c : cases) {
         Board board(FolderWith("see-through", With(BaseEntries(), kMode, c.mode)));
         ASSERT_TRUE(board.WaitForWindow());
-        Pause(1000);
         const RECT area = WindowRectOf(board.Window());
-        const Capture withBoard(area);
+        const Capture withBoard = SettledCapture(area);
         ::ShowWindow(board.Window(), SW_HIDE);
-        Pause(700);
-        const Capture desktop(area);
+        ASSERT_TRUE(WaitUntil([&] { return !::IsWindowVisible(board.Window()); }, 5000));
+        const Capture desktop = SettledCapture(area);
         // A corner of the frame and a point on the empty board area.
         for (POINT at : {POINT{4, 4}, POINT{60, 200}})
             EXPECT_EQ(c.seeThrough, withBoard.At(at.x, at.y) == desktop.At(at.x, at.y))
@@ -191,8 +196,8 @@ TEST(BoardClock, ATickThatCrossesMidnightStartsExactlyOneSuccessor)
     Successors successors(board.ProcessId());
     HWND successor = successors.WaitForFirst();
     ASSERT_NE(nullptr, successor);
-    Pause(3000);
-    EXPECT_EQ(1u, successors.Count());
+    // The old board has ended, so every board it started exists by now.
+    EXPECT_EQ(1u, ChildProcessesOf(board.ProcessId()).size());
 }
 
 TEST(BoardClock, TheScheduledBellOpensOneMciWindowOnTheBoard)
@@ -220,6 +225,7 @@ TEST(BoardClock, TheScheduledBellOpensOneMciWindowOnTheBoard)
     EXPECT_EQ(0, players());
     HWND player = WaitFor([&] { return players() > 0 ? HWND(1) : nullptr; }, 15000);
     ASSERT_NE(nullptr, player);
-    Pause(3000);
+    // A second player, if any, would come with the next ticks.
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 3));
     EXPECT_EQ(1, players());
 }

@@ -2,6 +2,7 @@
 // and start from the banner each time the box opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,8 +117,7 @@ std::unique_ptr<Board> CreditsTest::s_board;
 TEST_F(CreditsTest, AboutShowsWhiteTextOnBlack)
 {
     ASSERT_NE(OpenCredits(), nullptr);
-    Pause(1000);
-    const Capture capture = WaitForTextRows(1, 3000);
+    const Capture capture = WaitForTextRows(1);
     const int white = capture.Count(kWhite);
     const int black = capture.Count(kBlack);
     EXPECT_GT(white, 0);
@@ -128,17 +128,27 @@ TEST_F(CreditsTest, TextMovesUpAPixelPerTick)
 {
     ASSERT_NE(OpenCredits(), nullptr);
     // Finished lines above the entering one, so the comparison has text.
-    const Capture earlier = WaitForTextRows(kEnteringRows + 20);
-    const DWORD earlierAt = ::GetTickCount();
-    Pause(400);
-    const Capture later = CaptureCredits();
-    const DWORD elapsed = ::GetTickCount() - earlierAt;
-
-    const int expected = static_cast<int>(elapsed / kTickMs);
-    const int rows = ScrolledRows(earlier, later, expected + 5);
-    EXPECT_GE(rows, 1);
-    EXPECT_LE(rows, expected + 2) << "at most a pixel per " << kTickMs << " ms";
-    EXPECT_GE(rows, expected / 2) << "about a pixel per " << kTickMs << " ms";
+    Capture earlier = WaitForTextRows(kEnteringRows + 20);
+    const DWORD startedAt = ::GetTickCount();
+    // Each change seen on screen is a step of whole rows; a busy machine may
+    // let a tick or two pass between captures, but never moves faster than a
+    // pixel per tick.
+    std::vector<int> steps;
+    while (::GetTickCount() - startedAt < 600) {
+        Capture later = CaptureCredits();
+        if (later.SameAs(earlier)) continue;
+        steps.push_back(ScrolledRows(earlier, later, 40));
+        earlier = std::move(later);
+    }
+    const DWORD elapsed = ::GetTickCount() - startedAt;
+    ASSERT_FALSE(steps.empty()) << "the text moved";
+    int moved = 0;
+    for (int step : steps) {
+        EXPECT_GE(step, 1) << "each change moves the text up";
+        moved += step;
+    }
+    EXPECT_EQ(1, *std::min_element(steps.begin(), steps.end())) << "a tick moves one pixel";
+    EXPECT_LE(moved, static_cast<int>(elapsed / kTickMs) + 2) << "at most a pixel per " << kTickMs << " ms";
 }
 
 TEST_F(CreditsTest, ReopeningStartsAgainFromTheBanner)

@@ -1,5 +1,7 @@
 #include "tests/e2e/e2e_support.h"
 
+#include <tlhelp32.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -197,6 +199,40 @@ HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs)
     }
 }
 
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
+{
+    static HWND const kMet = reinterpret_cast<HWND>(1);
+    return WaitFor([&] { return condition() ? kMet : nullptr; }, timeoutMs) != nullptr;
+}
+
+bool WaitForRepaints(HWND window, int changes, DWORD timeoutMs)
+{
+    const RECT area = WindowRectOf(window);
+    Capture last(area);
+    int seen = 0;
+    return WaitUntil(
+        [&] {
+            Capture now(area);
+            if (!now.SameAs(last)) ++seen;
+            last = std::move(now);
+            return seen >= changes;
+        },
+        timeoutMs);
+}
+
+std::vector<DWORD> ChildProcessesOf(DWORD parentProcessId)
+{
+    std::vector<DWORD> children;
+    HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return children;
+    PROCESSENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Process32First(snapshot, &entry); more; more = ::Process32Next(snapshot, &entry))
+        if (entry.th32ParentProcessID == parentProcessId) children.push_back(entry.th32ProcessID);
+    ::CloseHandle(snapshot);
+    return children;
+}
+
 HWND FindDialog(DWORD processId, const std::string& caption)
 {
     for (HWND window : TopWindowsOf(processId))
@@ -333,6 +369,21 @@ bool Capture::SavePpm(const std::string& path) const
     }
     std::fclose(file);
     return true;
+}
+
+Capture SettledCapture(const RECT& screenRect, DWORD timeoutMs)
+{
+    Capture last(screenRect);
+    WaitUntil(
+        [&] {
+            Pause(100);
+            Capture now(screenRect);
+            const bool settled = now.SameAs(last);
+            last = std::move(now);
+            return settled;
+        },
+        timeoutMs);
+    return last;
 }
 
 RECT WindowRectOf(HWND window)

@@ -59,6 +59,13 @@ HWND BoardWindowOf(DWORD processId);
 // Waits until find() returns a window; nullptr on time-out. Keeps this
 // program's own messages flowing meanwhile.
 HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs = 20000);
+// Waits until the condition holds; false on time-out.
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 20000);
+// Waits until a window's picture on screen has changed `changes` times (a
+// digit board: its ticks); false on time-out.
+bool WaitForRepaints(HWND window, int changes, DWORD timeoutMs = 10000);
+// Processes started by the given one, running or ended, found by their parent.
+std::vector<DWORD> ChildProcessesOf(DWORD parentProcessId);
 // A visible top-level dialog of the process with exactly this caption.
 HWND FindDialog(DWORD processId, const std::string& caption);
 // Every board process started in a folder: found by their windows.
@@ -108,4 +115,7 @@ private:
 };
 
 RECT WindowRectOf(HWND window);
+// A capture of the rectangle once two in a row, taken apart, are the same:
+// what is on screen after painting has settled.
+Capture SettledCapture(const RECT& screenRect, DWORD timeoutMs = 5000);
 RECT ClientRectOnScreen(HWND window);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "core/settings_keys.h"
 #include "resource.h"
 #include "tests/e2e/e2e_support.h"
@@ -88,13 +91,19 @@ TEST(WebMotto, AClosedPortGivesOneMessageAndThenTheFallbackBlock)
 
 TEST(WebMotto, ASlowOrEndlessReplyDoesNotKeepTheBoardAway)
 {
-    for (LoopbackServer::Mode mode : {LoopbackServer::Mode::Endless, LoopbackServer::Mode::Silent}) {
-        LoopbackServer server(mode, "");
+    // Both boards wait out their deadline side by side.
+    const LoopbackServer::Mode modes[] = {LoopbackServer::Mode::Endless, LoopbackServer::Mode::Silent};
+    std::vector<std::unique_ptr<LoopbackServer>> servers;
+    std::vector<std::unique_ptr<Board>> boards;
+    const DWORD started = ::GetTickCount();
+    for (LoopbackServer::Mode mode : modes) {
+        servers.push_back(std::make_unique<LoopbackServer>(mode, ""));
         BoardOptions options;
-        options.mottoUrl = server.Url();
-        const DWORD started = ::GetTickCount();
-        Board board(FolderWithAuto("slow", "1"), options);
-        const DWORD id = board.ProcessId();
+        options.mottoUrl = servers.back()->Url();
+        boards.push_back(std::make_unique<Board>(FolderWithAuto("slow", "1"), options));
+    }
+    for (size_t i = 0; i < boards.size(); ++i) {
+        const DWORD id = boards[i]->ProcessId();
         // A failure is told in a message; dismiss it if one comes.
         HWND shown = WaitFor(
             [id] {
@@ -102,7 +111,8 @@ TEST(WebMotto, ASlowOrEndlessReplyDoesNotKeepTheBoardAway)
                 return BoardWindowOf(id);
             },
             70000);
-        ASSERT_NE(nullptr, shown);
-        EXPECT_LT(::GetTickCount() - started, 60000u) << (mode == LoopbackServer::Mode::Silent ? "silent" : "endless");
+        const char* name = modes[i] == LoopbackServer::Mode::Silent ? "silent" : "endless";
+        ASSERT_NE(nullptr, shown) << name;
+        EXPECT_LT(::GetTickCount() - started, 60000u) << name;
     }
 }

@@ -60,12 +60,6 @@ HWND OpenSettingsDialog(const Board& board)
     return WaitForWindowOf(board, kSettingsCaption);
 }
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
-{
-    HWND const met = reinterpret_cast<HWND>(1);
-    return WaitFor([&] { return condition() ? met : nullptr; }, timeoutMs) != nullptr;
-}
-
 bool WaitUntilGone(HWND window, DWORD timeoutMs)
 {
     return WaitUntil([window] { return !::IsWindow(window); }, timeoutMs);

@@ -26,8 +26,7 @@ IniEntries With(IniEntries entries, const std::string& key, const std::string& v
 // Opens the settings dialog from the board's menu; nullptr on time-out.
 HWND OpenSettingsDialog(const Board& board);
 HWND WaitForWindowOf(const Board& board, const std::string& caption);
-// Waits until the condition holds; false on time-out.
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+// Waits until the window is gone; false on time-out.
 bool WaitUntilGone(HWND window, DWORD timeoutMs = 10000);
 // Esc: notices, prompts and the dialog itself all end that way.
 void PressEscape(HWND window);

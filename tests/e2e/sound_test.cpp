@@ -424,7 +424,8 @@ TEST_F(Recorder, BoardPlaysTheRecordedClipAtItsTime)
         const std::vector<HWND> players = MciWindowsOf(board.Window());
         return players.empty() ? nullptr : players.front();
     }, 20000));
-    Pause(1500);  // a second player, if any, would come with the next ticks
+    // A second player, if any, would come with the next ticks.
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2));
     const std::vector<HWND> players = MciWindowsOf(board.Window());
     ASSERT_EQ(1u, players.size());
     EXPECT_EQ(kRecording, MciFileName(board, players.front()));
