@@ -9,18 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "core/board_settings.h"
 #include "dialogs/MyMessage.h"
 #include "dialogs/Sound.h"
 #include "ui/dialog.h"
 #include "ui/gdi.h"
-#include "ui/subclassed_window.h"
-
-// Face names offered by the font lists, refilled at every opening.
-extern std::vector<std::string> g_fontNames;
+#include "ui/icon.h"
 
 class CSetting : public DialogBase {
 public:
-    CSetting();
+    // The sound dialog it opens shows the board's play flag.
+    explicit CSetting(bool boardPlaysSound);
     ~CSetting() override;
 
 protected:
@@ -44,6 +43,7 @@ private:
     void CheckSavedMode();
     void FillFontLists();
     void ShowSoundIcon();
+    static int ModeButton(DisplayMode mode);
 
     // Handlers
     void OnAutoMotto();
@@ -69,7 +69,7 @@ private:
     BOOL FormatRgbText(std::string* text, COLORREF colour) const;
 
     // Font lists
-    static void EnumerateFonts(HWND window);
+    static std::vector<std::string> InstalledFontNames(HWND window);
 
     // Run at logon
     void SetRunAtStartup(int flag);
