@@ -40,7 +40,12 @@ enum SettingKey {
 
 inline constexpr int kSettingCount = kSoundFile + 1;
 
-// The file name of a key, GBK, as it stands in the file.
+// The table of keys holds what every reader and writer needs: a key's name in the file and its
+// default, which the defaults writer writes. Each reader still reads its keys one by one, because
+// each turns them into values of its own (the title followed by "Taviro", a colour word into a
+// strip, the typed motto only while the web one is off, raw text into a dialog's boxes).
+
+// The name of a key, GBK, as it stands in the file.
 const char* KeyName(SettingKey key);
 
 // The value a new settings file gets for a key; only the year depends on the date.

@@ -35,27 +35,26 @@ private:
     static void AddItem(HWND comboBox, const std::string& text);
     static void SelectFirstItem(HWND comboBox);
 
-    // Opening
+    // Opening (Setting.cpp)
     void FillChoiceLists();
     void ReadTargetMoment();
     void ReadFlagsAndTexts();
     void ReadColours();
     void CheckSavedMode();
-    void FillFontLists();
     void ShowSoundIcon();
     static int ModeButton(DisplayMode mode);
 
-    // Handlers
+    // Handlers (Setting.cpp)
     void OnAutoMotto();
     void OnSound();
 
-    // Saving
+    // Saving (SettingSave.cpp)
     bool TargetTooFarAhead() const;
     void WriteAllSettings();
     std::string SelectedItemText(HWND comboBox) const;
     std::string CheckedModeText() const;
 
-    // Colour boxes
+    // Colour boxes (SettingColours.cpp)
     struct ColourBox {
         int id;
         COLORREF* colour;
@@ -68,10 +67,11 @@ private:
     BOOL ParseRgbText(const std::string& text, COLORREF* colour) const;
     BOOL FormatRgbText(std::string* text, COLORREF colour) const;
 
-    // Font lists
+    // Font lists (SettingFonts.cpp)
+    void FillFontLists();
     static std::vector<std::string> InstalledFontNames(HWND window);
 
-    // Run at logon
+    // Run at logon (SettingRunKey.cpp)
     void SetRunAtStartup(int flag);
 
     COLORREF m_crTitle = 0;
