@@ -4,6 +4,7 @@
 #include "core/settings_keys.h"
 #include "resource.h"
 #include "ui/data_exchange.h"
+#include "ui/library.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -117,13 +118,10 @@ void CTaviroDlg::PlaceTopRight()
 void CTaviroDlg::MakeColourKeyed()
 {
     ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, ::GetWindowLongA(m_hWnd, GWL_EXSTYLE) | WS_EX_LAYERED);
-    HMODULE user32 = ::LoadLibraryA("User32.DLL");
-    if (!user32) return;
     using SetLayered = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-    auto setLayered = reinterpret_cast<SetLayered>(
-        reinterpret_cast<void*>(::GetProcAddress(user32, "SetLayeredWindowAttributes")));
+    LoadedLibrary user32("User32.DLL");
+    const auto setLayered = user32.Find<SetLayered>("SetLayeredWindowAttributes");
     if (setLayered) setLayered(m_hWnd, RGB(255, 255, 255), 255, LWA_COLORKEY);
-    ::FreeLibrary(user32);
 }
 
 void CTaviroDlg::LayOutByMode()
