@@ -1,28 +1,12 @@
 #include "app/NumberCtrl.h"
 
-#include "app/MemDC.h"
-#include "app/Taviro.h"
 #include "core/digit_cells.h"
-#include "resource.h"
 #include "ui/gdi.h"
 
-int DigitStripFor(int boardColour)
-{
-    switch (boardColour) {
-    case 0:
-        return IDB_DIGITS_BLUE;
-    case 1:
-        return IDB_DIGITS_RED;
-    case 2:
-        return IDB_DIGITS_YELLOW;
-    default:
-        return IDB_DIGITS_GREEN;
-    }
-}
-
-BOOL CNumberCtrl::AttachBoard(int id, HWND parent, int cells)
+BOOL CNumberCtrl::AttachBoard(int id, HWND parent, int cells, int stripId)
 {
     m_nCells = cells;
+    m_nStripId = stripId;
     if (!SubclassDlgItem(id, parent)) return FALSE;
     RECT rect;
     ::GetWindowRect(m_hWnd, &rect);
@@ -62,9 +46,9 @@ void CNumberCtrl::OnPaint()
     PaintDC paint(m_hWnd);
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    CMemDC buffer(paint.Get(), client);
+    MemoryDC buffer(paint.Get(), client.right, client.bottom);
 
-    Bitmap strip(LoadBitmapResource(DigitStripFor(g_nBoardColour)));
+    Bitmap strip(LoadBitmapResource(m_nStripId));
     MemoryDC stripDC(paint.Get());
     stripDC.Select(strip.Get());
     BITMAP header{};
@@ -74,4 +58,6 @@ void CNumberCtrl::OnPaint()
     for (int i = 0; i < m_nCells; ++i)
         ::BitBlt(buffer.Get(), i * m_nCellWidth, 0, m_nCellWidth, header.bmHeight, stripDC.Get(),
                  cells[i] * m_nCellWidth, 0, SRCCOPY);
+    // One copy to the screen, so the digits never flicker.
+    ::BitBlt(paint.Get(), 0, 0, client.right, client.bottom, buffer.Get(), 0, 0, SRCCOPY);
 }

@@ -1,5 +1,5 @@
 // One number of the remaining time drawn as seven-segment digit pictures cut
-// from a strip bitmap in the board colour.
+// from a strip bitmap in the board colour, composed off-screen.
 #pragma once
 #include <windows.h>
 
@@ -11,8 +11,9 @@ class CNumberCtrl : public SubclassedWindow {
 public:
     CNumberCtrl() = default;
 
-    // Takes over the dialog's static control and sizes it to whole cells.
-    BOOL AttachBoard(int id, HWND parent, int cells);
+    // Takes over the dialog's static control and sizes it to whole cells of
+    // the digit strip bitmap `stripId`.
+    BOOL AttachBoard(int id, HWND parent, int cells, int stripId);
     // Stores the text and repaints before returning.
     void SetText(const std::string& text);
     const std::string& Text() const { return m_strText; }
@@ -28,7 +29,5 @@ private:
     int m_nCellWidth = 26;
     int m_nCellHeight = 34;
     int m_nCells = 2;
+    int m_nStripId = 0;
 };
-
-// Strip bitmap id for a board colour index.
-int DigitStripFor(int boardColour);

@@ -2,17 +2,13 @@
 
 #include "app/Taviro.h"
 
+#include <string>
+
 #include "app/TaviroDlg.h"
 #include "core/run_key.h"
 #include "resource.h"
 
 CTaviroApp theApp;
-
-CTime g_tmTarget;
-CTime g_tmNow;
-std::string g_strMessage;
-BOOL g_bPlaySound = FALSE;
-int g_nBoardColour = 1;
 
 namespace {
 
@@ -34,11 +30,6 @@ std::string LoadResourceString(int id)
 
 }  // namespace
 
-HICON CTaviroApp::LoadIcon(int id) const
-{
-    return ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
-}
-
 BOOL CTaviroApp::InitInstance()
 {
     WSADATA data;
@@ -55,6 +46,8 @@ BOOL CTaviroApp::InitInstance()
     return FALSE;
 }
 
+// Every end of the board (close, restart, midnight, Enter or Escape) returns
+// here, so every destructor runs and the exit code is 0.
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     EnterSettingsFolder();

@@ -2,25 +2,23 @@
 // that counts down to the target moment.
 #pragma once
 #include <windows.h>
-#include <shellapi.h>
 
 #include <memory>
 #include <string>
 
 #include "app/NumberCtrl.h"
+#include "core/board_settings.h"
+#include "core/local_time.h"
 #include "core/schedule.h"
 #include "ui/dialog.h"
 #include "ui/gdi.h"
-
-// Notification icon callback.
-#define WM_NOTIFYICON_CALLBACK (WM_USER + 100)
+#include "ui/icon.h"
+#include "ui/notify_icon.h"
 
 class CTaviroDlg : public DialogBase {
 public:
     CTaviroDlg();
     ~CTaviroDlg() override;
-
-    void OnMenuRestart();
 
 protected:
     BOOL OnInitDialog() override;
@@ -33,36 +31,39 @@ protected:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
-    // Start-up
+    // Start-up (TaviroDlg.cpp)
     void AddAboutItem();
-    BOOL WriteDefaultSettings(std::string path);
-    void LoadSettings();
     void CreateFonts();
     void PlaceTopRight();
     void MakeColourKeyed();
     void LayOutByMode();
     void AddNotifyIcon();
 
-    // Web motto
+    // Reading Text.ini (TaviroDlgLoad.cpp)
+    BOOL WriteDefaultSettings(std::string path);
+    void LoadSettings();
+
+    // Web motto (WebMotto.cpp)
     bool GetUrlText(const std::string& url, std::string* text);
     std::string ConvertCodePage(const std::string& text, UINT from, UINT to);
     std::string ExtractMottoText(const std::string& reply);
     std::string FetchMottoBody();
 
-    // Clock
+    // Clock (TaviroDlgClock.cpp)
     void PlaySoundFile();
 
-    // Painting
+    // Painting (TaviroDlgPaint.cpp)
     void PaintMinimised();
     void PaintBackground(HDC dc, const RECT& client);
 
-    // Mouse, menu and icon
+    // Mouse, menu and icon (TaviroDlgMenu.cpp)
     void OnSysCommand(WPARAM id, LPARAM lParam);
     void TrackBoardMenu(POINT screenPoint, UINT flags);
     LRESULT OnNotifyIcon(WPARAM wParam, LPARAM lParam);
     void OnMenuSettings();
     void OnMenuAbout();
     void OnMenuClose();
+    void OnMenuRestart();
 
     CNumberCtrl m_boardDays;
     CNumberCtrl m_boardHours;
@@ -71,31 +72,15 @@ private:
     Font m_fontTitle;
     Font m_fontDisplay;
     Font m_fontMotto;
-    COLORREF m_crTitle = 0;
-    COLORREF m_crDisplay = 0;
-    COLORREF m_crMotto = 0;
-    NOTIFYICONDATAA m_nid{};
+    // Everything the board shows and does, as read from Text.ini at start.
+    BoardSettings m_settings;
+    CTime m_tmTarget;
+    std::string m_strMotto;  // the motto block: today's sentence or the typed one, signed
+    std::string m_strBoardText[4];  // exchanged with the digit boards; they stay empty
+    IconResource m_icon;
+    NotifyIcon m_notifyIcon;
     int m_bMinimized = 0;
-    int m_nMode = 1;
-    std::string m_strTitleFont = "黑体";
-    std::string m_strDisplayFont = "黑体";
-    std::string m_strMottoFont = "宋体";
-    std::string m_strSchedule;
-    int m_nSoundHour = 0;
-    int m_nSoundMinute = 0;
-    int m_nSoundSecond = 0;
-    std::string m_strSoundFile;
-    std::string m_strTitle;
-    std::string m_strMotto;
-    std::string m_strBoardText[4];
-    std::string m_strMottoHeading;
-    std::string m_strDayUnit;
-    std::string m_strHourUnit;
-    std::string m_strMinuteUnit;
-    std::string m_strSecondUnit;
-    HICON m_hIcon;
 
     // Decides when the midnight restart and the bell are due, once each.
     std::unique_ptr<TickSchedule> m_schedule;
-    bool m_bIconAdded = false;
 };

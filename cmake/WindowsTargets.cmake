@@ -7,10 +7,12 @@ set(RES_FILES
   taviro.ico book.ico pause.ico play.ico speaker.ico microphone.ico disc.ico)
 list(TRANSFORM RES_FILES PREPEND ${RES_OUT}/ OUTPUT_VARIABLE RES_PATHS)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The pictures are drawn again when any module of the drawing tool changes.
+file(GLOB RES_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/tools/*.py)
 add_custom_command(
   OUTPUT ${RES_PATHS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/res/tools/draw_resources.py ${RES_OUT}
-  DEPENDS ${CMAKE_SOURCE_DIR}/res/tools/draw_resources.py
+  DEPENDS ${RES_TOOLS}
   COMMENT "Drawing bitmaps and icons")
 add_custom_target(taviro_pictures DEPENDS ${RES_PATHS})
 

@@ -57,21 +57,27 @@ BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& re
     ReadTexts(read, &settings);
     ReadTarget(read, &settings);
     SetUnitLabels(&settings);
-    settings.boardColour = BoardColourIndex(read(kBoardColour));
+    settings.boardColour = BoardColourFromWord(read(kBoardColour));
     ReadMotto(read, &settings);
     settings.titleColour = ReadColour(read(kTitleColour));
     settings.displayColour = ReadColour(read(kDisplayColour));
     settings.mottoColour = ReadColour(read(kMottoColour));
-    settings.mode = ReadInt(read(kMode));
+    settings.mode = DisplayModeFrom(ReadInt(read(kMode)));
     ReadPlayback(read, &settings);
     return settings;
 }
 
-int BoardColourIndex(const std::string& word) {
-    if (word == "蓝色") return 0;
-    if (word == "红色") return 1;
-    if (word == "黄色") return 2;
-    return 3;
+BoardColour BoardColourFromWord(const std::string& word) {
+    if (word == "蓝色") return BoardColour::Blue;
+    if (word == "红色") return BoardColour::Red;
+    if (word == "黄色") return BoardColour::Yellow;
+    return BoardColour::Green;
+}
+
+DisplayMode DisplayModeFrom(int stored) {
+    if (stored == 1) return DisplayMode::Full;
+    if (stored == 2) return DisplayMode::Compact;
+    return DisplayMode::MottoOnly;
 }
 
 std::string ComposeMotto(const std::string& body, const std::string& signature) {

@@ -6,6 +6,13 @@
 
 #include "core/settings_keys.h"
 
+// How much of the board shows. The file stores 1 and 2; every other number is motto-only, which
+// the settings dialog writes as 3.
+enum class DisplayMode { Full = 1, Compact = 2, MottoOnly = 3 };
+
+// The colour of the digit strips, picked by the stored word.
+enum class BoardColour { Blue, Red, Yellow, Green };
+
 // What the board takes from the settings file at start, already turned into its own values.
 struct BoardSettings {
     std::string title;  // the title keyword followed by "Taviro"
@@ -24,14 +31,14 @@ struct BoardSettings {
     std::string hourUnit;
     std::string minuteUnit;
     std::string secondUnit;
-    int boardColour = 3;
+    BoardColour boardColour = BoardColour::Green;
     bool autoMotto = false;  // any non-zero value fetches the web motto
     std::string ownMotto;    // read only when the web motto is off
     std::string signature;
     uint32_t titleColour = 0;
     uint32_t displayColour = 0;
     uint32_t mottoColour = 0;
-    int mode = 0;
+    DisplayMode mode = DisplayMode::Full;
     bool playSound = false;  // only 1 switches timed playback on
     std::string schedule;
     int soundHour = 0;
@@ -44,8 +51,10 @@ struct BoardSettings {
 // is missing. The typed motto (kOwnMotto) is not read while the web motto is on.
 BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& read);
 
-// 0 blue, 1 red, 2 yellow; every other word, "绿色" and "" included, is 3 (green).
-int BoardColourIndex(const std::string& word);
+// "蓝色", "红色" and "黄色" pick their colour; every other word, "绿色" and "" included, is green.
+BoardColour BoardColourFromWord(const std::string& word);
+
+DisplayMode DisplayModeFrom(int stored);
 
 // The motto block: the body on a tab-indented first line, the signature pushed right on the
 // last.

@@ -40,29 +40,16 @@ enum SettingKey {
 
 inline constexpr int kSettingCount = kSoundFile + 1;
 
-enum class ValueForm { kInteger, kFlag, kRgbText, kFaceName, kWord, kFreeText };
+// The table of keys holds what every reader and writer needs: a key's name in the file and its
+// default, which the defaults writer writes. Each reader still reads its keys one by one, because
+// each turns them into values of its own (the title followed by "Taviro", a colour word into a
+// strip, the typed motto only while the web one is off, raw text into a dialog's boxes).
 
-// Where a key's default comes from: most are fixed texts, the year and the faces are not.
-enum class DefaultSource { kFixedText, kNextYear, kTitleFace, kDisplayFace, kMottoFace };
-
-struct SettingSpec {
-    SettingKey key;
-    const char* name;  // GBK, as it stands in the file
-    ValueForm form;
-    DefaultSource source;
-    const char* defaultText;  // only for kFixedText
-};
-
-// The board's face names before it has read the file; they are also the defaults of a new file.
-struct FaceNames {
-    std::string title = "黑体";
-    std::string display = "黑体";
-    std::string motto = "宋体";
-};
-
-const SettingSpec& SettingAt(SettingKey key);
+// The name of a key, GBK, as it stands in the file.
 const char* KeyName(SettingKey key);
 
+// The value a new settings file gets for a key; only the year depends on the date.
+std::string DefaultValue(SettingKey key, int currentYear);
+
 // The 26 keys with the values a new settings file gets, in table order.
-std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear,
-                                                                 const FaceNames& faces);
+std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear);

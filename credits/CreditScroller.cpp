@@ -212,9 +212,7 @@ void CCreditScroller::OnPaint()
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
     if (!m_bmpCanvas) {
-        Bitmap scratchBits(::CreateCompatibleBitmap(paint.Get(), width, height));
-        MemoryDC scratch(paint.Get());
-        scratch.Select(scratchBits.Get());
+        MemoryDC scratch(paint.Get(), width, height);
         DrawAllLines(scratch.Get());
         ComposeToScreen(scratch.Get(), client, client);
         MemoryDC canvas(paint.Get());

@@ -1,20 +1,17 @@
 #include "dialogs/MyMessage.h"
 
-#include "app/Taviro.h"
 #include "resource.h"
 #include "ui/data_exchange.h"
 
 CMyMessage::CMyMessage() : DialogBase(IDD_MESSAGE) {}
 
-void CMyMessage::DoDataExchange(DataExchange& dx) { dx.Text(IDC_MSG_TEXT, m_strMessage); }
-
-BOOL CMyMessage::OnInitDialog()
+void CMyMessage::Show(const std::string& text)
 {
-    DialogBase::OnInitDialog();
-    m_strMessage = g_strMessage;
-    UpdateData(FALSE);
-    return TRUE;
+    m_strMessage = text;
+    DoModal();
 }
+
+void CMyMessage::DoDataExchange(DataExchange& dx) { dx.Text(IDC_MSG_TEXT, m_strMessage); }
 
 HBRUSH CMyMessage::OnCtlColor(HDC dc, HWND control, UINT type)
 {
@@ -28,10 +25,4 @@ HBRUSH CMyMessage::OnCtlColor(HDC dc, HWND control, UINT type)
         break;
     }
     return brush;
-}
-
-void ShowNotice(CMyMessage& notice, const std::string& text)
-{
-    g_strMessage = text;
-    notice.DoModal();
 }

@@ -6,7 +6,7 @@
 #include "ui/data_exchange.h"
 #include "ui/settings_file.h"
 
-CSetting::CSetting() : DialogBase(IDD_SETTING) {}
+CSetting::CSetting(bool boardPlaysSound) : DialogBase(IDD_SETTING), m_dlgSound(boardPlaysSound) {}
 
 CSetting::~CSetting() = default;
 
@@ -105,18 +105,23 @@ void CSetting::ReadColours()
     RefreshColourBrushes();
 }
 
-void CSetting::CheckSavedMode()
+int CSetting::ModeButton(DisplayMode mode)
 {
-    int checked = IDC_SET_MODE_MOTTO;
-    switch (ReadInt(ReadSetting(kMode))) {
-    case 1:
-        checked = IDC_SET_MODE_FULL;
-        break;
-    case 2:
-        checked = IDC_SET_MODE_COMPACT;
+    switch (mode) {
+    case DisplayMode::Full:
+        return IDC_SET_MODE_FULL;
+    case DisplayMode::Compact:
+        return IDC_SET_MODE_COMPACT;
+    case DisplayMode::MottoOnly:
         break;
     }
-    ::CheckRadioButton(m_hWnd, IDC_SET_MODE_FULL, IDC_SET_MODE_MOTTO, checked);
+    return IDC_SET_MODE_MOTTO;
+}
+
+void CSetting::CheckSavedMode()
+{
+    const DisplayMode saved = DisplayModeFrom(ReadInt(ReadSetting(kMode)));
+    ::CheckRadioButton(m_hWnd, IDC_SET_MODE_FULL, IDC_SET_MODE_MOTTO, ModeButton(saved));
 }
 
 void CSetting::ShowSoundIcon()

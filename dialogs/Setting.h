@@ -9,18 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "core/board_settings.h"
 #include "dialogs/MyMessage.h"
 #include "dialogs/Sound.h"
 #include "ui/dialog.h"
 #include "ui/gdi.h"
-#include "ui/subclassed_window.h"
-
-// Face names offered by the font lists, refilled at every opening.
-extern std::vector<std::string> g_fontNames;
+#include "ui/icon.h"
 
 class CSetting : public DialogBase {
 public:
-    CSetting();
+    // The sound dialog it opens shows the board's play flag.
+    explicit CSetting(bool boardPlaysSound);
     ~CSetting() override;
 
 protected:
@@ -36,26 +35,26 @@ private:
     static void AddItem(HWND comboBox, const std::string& text);
     static void SelectFirstItem(HWND comboBox);
 
-    // Opening
+    // Opening (Setting.cpp)
     void FillChoiceLists();
     void ReadTargetMoment();
     void ReadFlagsAndTexts();
     void ReadColours();
     void CheckSavedMode();
-    void FillFontLists();
     void ShowSoundIcon();
+    static int ModeButton(DisplayMode mode);
 
-    // Handlers
+    // Handlers (Setting.cpp)
     void OnAutoMotto();
     void OnSound();
 
-    // Saving
+    // Saving (SettingSave.cpp)
     bool TargetTooFarAhead() const;
     void WriteAllSettings();
     std::string SelectedItemText(HWND comboBox) const;
     std::string CheckedModeText() const;
 
-    // Colour boxes
+    // Colour boxes (SettingColours.cpp)
     struct ColourBox {
         int id;
         COLORREF* colour;
@@ -68,10 +67,11 @@ private:
     BOOL ParseRgbText(const std::string& text, COLORREF* colour) const;
     BOOL FormatRgbText(std::string* text, COLORREF colour) const;
 
-    // Font lists
-    static void EnumerateFonts(HWND window);
+    // Font lists (SettingFonts.cpp)
+    void FillFontLists();
+    static std::vector<std::string> InstalledFontNames(HWND window);
 
-    // Run at logon
+    // Run at logon (SettingRunKey.cpp)
     void SetRunAtStartup(int flag);
 
     COLORREF m_crTitle = 0;

@@ -8,8 +8,6 @@
 #include "ui/gdi.h"
 #include "ui/settings_file.h"
 
-std::vector<std::string> g_fontNames;
-
 namespace {
 
 // Keeps the faces whose names start below "@" or above "z": chiefly the
@@ -24,11 +22,12 @@ int CALLBACK CollectFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LP
 
 }  // namespace
 
-void CSetting::EnumerateFonts(HWND window)
+std::vector<std::string> CSetting::InstalledFontNames(HWND window)
 {
-    g_fontNames.clear();
+    std::vector<std::string> names;
     WindowDC dc(window);
-    ::EnumFontsA(dc.Get(), nullptr, CollectFontName, reinterpret_cast<LPARAM>(&g_fontNames));
+    ::EnumFontsA(dc.Get(), nullptr, CollectFontName, reinterpret_cast<LPARAM>(&names));
+    return names;
 }
 
 // The lists are not sorted: the saved face stays first and selected, the
@@ -38,8 +37,7 @@ void CSetting::FillFontLists()
     AddItem(m_cbTitleFont, ReadSetting(kTitleFont));
     AddItem(m_cbDisplayFont, ReadSetting(kDisplayFont));
     AddItem(m_cbMottoFont, ReadSetting(kMottoFont));
-    EnumerateFonts(::GetActiveWindow());
-    for (const std::string& name : g_fontNames) {
+    for (const std::string& name : InstalledFontNames(::GetActiveWindow())) {
         AddItem(m_cbTitleFont, name);
         AddItem(m_cbDisplayFont, name);
         AddItem(m_cbMottoFont, name);

@@ -24,12 +24,12 @@ void CSetting::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     if (TargetTooFarAhead()) {
-        ShowNotice(m_dlgMessage, kTooFarNotice);
+        m_dlgMessage.Show(kTooFarNotice);
         return;
     }
     WriteAllSettings();
     // Only now is every key on disk; the board reads them at its next start.
-    ShowNotice(m_dlgMessage, kRestartNotice);
+    m_dlgMessage.Show(kRestartNotice);
     DialogBase::OnOK();
 }
 
@@ -88,11 +88,12 @@ std::string CSetting::SelectedItemText(HWND comboBox) const
     return text;
 }
 
-// The first ticked mode button counts; the opening always ticks one.
+// The first ticked mode button counts; the opening always ticks one. A mode
+// is stored as its number.
 std::string CSetting::CheckedModeText() const
 {
-    const int modes[] = {IDC_SET_MODE_FULL, IDC_SET_MODE_COMPACT, IDC_SET_MODE_MOTTO};
-    for (int i = 0; i < 3; ++i)
-        if (::IsDlgButtonChecked(m_hWnd, modes[i]) == BST_CHECKED) return FormatInt(i + 1);
-    return FormatInt(3);
+    for (DisplayMode mode : {DisplayMode::Full, DisplayMode::Compact, DisplayMode::MottoOnly})
+        if (::IsDlgButtonChecked(m_hWnd, ModeButton(mode)) == BST_CHECKED)
+            return FormatInt(static_cast<int>(mode));
+    return FormatInt(static_cast<int>(DisplayMode::MottoOnly));
 }

@@ -1,6 +1,5 @@
 #include "dialogs/Sound.h"
 
-#include "app/Taviro.h"
 #include "core/settings_keys.h"
 #include "core/text_int.h"
 #include "resource.h"
@@ -22,8 +21,9 @@ void SetButtonIcon(HWND button, const IconResource& icon)
 
 }  // namespace
 
-CSound::CSound()
+CSound::CSound(bool boardPlaysSound)
     : DialogBase(IDD_SOUND),
+      m_bBoardPlaysSound(boardPlaysSound),
       m_iconRecord(IDI_MICROPHONE, kIconSize),
       m_iconPause(IDI_PAUSE, kIconSize),
       m_iconPlay(IDI_PLAY, kIconSize),
@@ -45,8 +45,7 @@ BOOL CSound::OnInitDialog()
 {
     DialogBase::OnInitDialog();
     ReadSoundSettings();
-    // The box shows what the board loaded at its start, not the file.
-    m_bPlay = g_bPlaySound;
+    m_bPlay = m_bBoardPlaysSound ? TRUE : FALSE;
     UpdateData(FALSE);
     EnableSettingControls(m_bPlay != FALSE);
     EnableRecorderButtons(false);

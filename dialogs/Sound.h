@@ -8,13 +8,17 @@
 
 #include "core/recorder_state.h"
 #include "dialogs/MyMessage.h"
-#include "dialogs/SoundRecorder.h"
+#include "dialogs/RecordingDevice.h"
 #include "ui/dialog.h"
-#include "ui/subclassed_window.h"
+#include "ui/icon.h"
+
+class EarlierRecording;
 
 class CSound : public DialogBase {
 public:
-    CSound();
+    // The play box opens as the board loaded it at its start, not as the file
+    // says now.
+    explicit CSound(bool boardPlaysSound);
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -52,6 +56,7 @@ private:
     void ShowPauseIcon(const IconResource& icon) const;
     void Notify(const std::string& text);
 
+    const bool m_bBoardPlaysSound;
     std::string m_strSoundFile;  // full path, ".\\text.wav" after a recording, or ""
     RecordingDevice m_device;
     CMyMessage m_dlgMessage;

@@ -1,7 +1,7 @@
 // The recorder row of the sound dialog: start, pause or resume, save as
 // .\text.wav, and the elapsed seconds.
 #include "dialogs/Sound.h"
-#include "dialogs/SoundRecorder.h"
+#include "dialogs/RecordingFile.h"
 #include "resource.h"
 
 namespace {
@@ -18,7 +18,7 @@ const char kNotSaved[] = "保存失败！";
 
 }  // namespace
 
-void CSound::Notify(const std::string& text) { ShowNotice(m_dlgMessage, text); }
+void CSound::Notify(const std::string& text) { m_dlgMessage.Show(text); }
 
 bool CSound::OpenRecorder()
 {

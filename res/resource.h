@@ -42,6 +42,9 @@
 // The About item of the board's system menu
 #define IDM_ABOUTBOX 0x0010
 
+// The message the board's notification icon sends it
+#define WM_NOTIFYICON_CALLBACK (WM_USER + 100)
+
 // Board window (template 102)
 #define IDC_TITLE 1000
 #define IDC_DAY_UNIT 1001

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the unit tests of the
-# portable core natively, then the end-to-end tests, which drive the real exe
-# under Wine with their own Xvfb, prefix and loopback servers.
+# Installs what is missing, checks that includes run one way, builds, and runs
+# every test: the unit tests of the portable core natively, then the
+# end-to-end tests, which drive the real exe under Wine with their own Xvfb,
+# prefix and loopback servers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+echo "== layers"
+scripts/check-layers.sh
+
 scripts/build.sh
 
 echo "== unit tests"

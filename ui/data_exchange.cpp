@@ -1,33 +1,9 @@
 #include "ui/data_exchange.h"
 
-#include <vector>
-
 #include "core/int_field.h"
 #include "core/text_int.h"
-
-namespace {
-
-std::string ItemText(HWND dialog, int id)
-{
-    HWND item = ::GetDlgItem(dialog, id);
-    const int length = item ? ::GetWindowTextLengthA(item) : 0;
-    std::vector<char> buffer(length + 1, 0);
-    if (item) ::GetWindowTextA(item, buffer.data(), length + 1);
-    return buffer.data();
-}
-
-std::string ModuleTitle()
-{
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string name = path;
-    const size_t slash = name.find_last_of("\\/");
-    if (slash != std::string::npos) name = name.substr(slash + 1);
-    const size_t dot = name.rfind('.');
-    return dot == std::string::npos ? name : name.substr(0, dot);
-}
-
-}  // namespace
+#include "ui/control_text.h"
+#include "ui/executable.h"
 
 void DataExchange::Text(int id, std::string& value)
 {
@@ -73,7 +49,7 @@ void DataExchange::Check(int id, BOOL& value)
 void DataExchange::Refuse(int id, const std::string& prompt)
 {
     m_failed = true;
-    ::MessageBoxA(m_dialog, prompt.c_str(), ModuleTitle().c_str(), MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBoxA(m_dialog, prompt.c_str(), ExecutableTitle().c_str(), MB_OK | MB_ICONEXCLAMATION);
     HWND item = ::GetDlgItem(m_dialog, id);
     ::SetFocus(item);
     ::SendMessageA(item, EM_SETSEL, 0, -1);

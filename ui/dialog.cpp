@@ -1,10 +1,8 @@
 #include "ui/dialog.h"
 
-#include <vector>
-
+#include "ui/control_text.h"
 #include "ui/data_exchange.h"
-
-HWND DialogBase::s_mainWindow = nullptr;
+#include "ui/main_window.h"
 
 DialogBase::DialogBase(int templateId) : m_templateId(templateId) {}
 
@@ -16,7 +14,8 @@ DialogBase::~DialogBase()
 HWND DialogBase::PickOwner(HWND owner) const
 {
     if (owner) return owner;
-    if (s_mainWindow && ::IsWindow(s_mainWindow)) return ::GetLastActivePopup(s_mainWindow);
+    HWND main = MainWindow();
+    if (main && ::IsWindow(main)) return ::GetLastActivePopup(main);
     return ::GetActiveWindow();
 }
 
@@ -67,14 +66,7 @@ void DialogBase::EndDialog(INT_PTR result)
     ::PostMessageA(m_hWnd, WM_NULL, 0, 0);  // wake the loop
 }
 
-std::string DialogBase::GetDlgItemText(int id) const
-{
-    HWND item = GetDlgItem(id);
-    const int length = item ? ::GetWindowTextLengthA(item) : 0;
-    std::vector<char> buffer(length + 1, 0);
-    if (item) ::GetWindowTextA(item, buffer.data(), length + 1);
-    return buffer.data();
-}
+std::string DialogBase::GetDlgItemText(int id) const { return ItemText(m_hWnd, id); }
 
 void DialogBase::SetDlgItemText(int id, const std::string& text) const
 {

@@ -16,7 +16,8 @@ public:
     DialogBase& operator=(const DialogBase&) = delete;
 
     // Runs the dialog until EndDialog; the owner is disabled meanwhile. With no
-    // owner given, the last active popup of the main window owns it.
+    // owner given, the last active popup of the main window (ui/main_window.h)
+    // owns it.
     INT_PTR DoModal(HWND owner = nullptr);
     void EndDialog(INT_PTR result);
     HWND GetSafeHwnd() const { return m_hWnd; }
@@ -28,10 +29,6 @@ public:
     // Moves values between members and controls; FALSE when a field was refused
     // (its prompt has been shown and it has the focus).
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
-
-    // The window that owns dialogs opened without an owner.
-    static void SetMainWindow(HWND hWnd) { s_mainWindow = hWnd; }
-    static HWND MainWindow() { return s_mainWindow; }
 
 protected:
     virtual BOOL OnInitDialog();
@@ -71,5 +68,4 @@ private:
     int m_templateId;
     bool m_endModal = false;
     INT_PTR m_result = IDCANCEL;
-    static HWND s_mainWindow;
 };

@@ -37,10 +37,18 @@ using Brush = GdiObject<HBRUSH>;
 using Palette = GdiObject<HPALETTE>;
 
 // A memory context; selections made through Select are undone before it is
-// deleted.
+// deleted. Given a size, it draws on a bitmap of its own in the format of the
+// context it is compatible with; the bitmap is freed after the context has
+// let go of it.
 class MemoryDC {
 public:
     explicit MemoryDC(HDC compatibleWith) : m_dc(::CreateCompatibleDC(compatibleWith)) {}
+    MemoryDC(HDC compatibleWith, int width, int height)
+        : m_ownBitmap(::CreateCompatibleBitmap(compatibleWith, width, height)),
+          m_dc(::CreateCompatibleDC(compatibleWith))
+    {
+        Select(m_ownBitmap.Get());
+    }
     ~MemoryDC()
     {
         RestoreSelections();
@@ -64,6 +72,7 @@ public:
     }
 
 private:
+    Bitmap m_ownBitmap;  // declared first: deleted after the context
     HDC m_dc;
     HGDIOBJ m_oldBitmap = nullptr;
     HGDIOBJ m_oldFont = nullptr;

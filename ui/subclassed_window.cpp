@@ -50,14 +50,3 @@ LRESULT CALLBACK SubclassedWindow::Procedure(HWND hWnd, UINT message, WPARAM wPa
     }
     return self->WindowProc(message, wParam, lParam);
 }
-
-IconResource::IconResource(int id, int size)
-    : m_icon(static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id),
-                                             IMAGE_ICON, size, size, LR_CREATEDIBSECTION)))
-{
-}
-
-IconResource::~IconResource()
-{
-    if (m_icon) ::DestroyIcon(m_icon);
-}

@@ -25,17 +25,3 @@ private:
     void Detach();
     WNDPROC m_original = nullptr;
 };
-
-// An icon loaded from the program's resources at a given size.
-class IconResource {
-public:
-    IconResource() = default;
-    IconResource(int id, int size);
-    ~IconResource();
-    IconResource(const IconResource&) = delete;
-    IconResource& operator=(const IconResource&) = delete;
-    HICON Get() const { return m_icon; }
-
-private:
-    HICON m_icon = nullptr;
-};

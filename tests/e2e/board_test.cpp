@@ -13,18 +13,44 @@
 
 namespace {
 
-std::string ExpectedDefaultFile(int year)
-{
-    std::vector<std::pair<std::string, std::string>> entries = DefaultSettings(year, FaceNames{});
-    return IniText(entries);
-}
+// A new file as a board started in 2024 writes it, byte for byte (the
+// literal is GBK in the exe): written out here rather than computed from the
+// program's own table of defaults, so a wrong default cannot pass unnoticed.
+const char kDefaultFileOf2024[] =
+    "[屏幕计时器]\r\n"
+    "标题=中考\r\n"
+    "标题字体=黑体\r\n"
+    "主标题色=255,255,255\r\n"
+    "年=2025\r\n"
+    "月=6\r\n"
+    "日=21\r\n"
+    "时=9\r\n"
+    "分=0\r\n"
+    "秒=0\r\n"
+    "显示区字体=黑体\r\n"
+    "显示区色=255,0,0\r\n"
+    "显示牌=黄色\r\n"
+    "自动=1\r\n"
+    "启动=0\r\n"
+    "撰写=\r\n"
+    "勉励字头=勉我自强\r\n"
+    "勉励字体=宋体\r\n"
+    "勉励色=0,255,255\r\n"
+    "签名=\r\n"
+    "模式=1\r\n"
+    "播放=0\r\n"
+    "定时=每天\r\n"
+    "声时=06\r\n"
+    "声分=00\r\n"
+    "声秒=00\r\n"
+    "声音文件=\r\n";
 
 // Dialog units of the board's template in pixels, measured on a copy of the
 // template made in this process (the same font gives the same units).
 RECT TemplateRectInPixels(RECT units)
 {
     HMODULE exe = ::LoadLibraryExA(std::getenv("TAVIRO_EXE"), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    HRSRC found = ::FindResourceA(exe, MAKEINTRESOURCEA(IDD_TAVIRO_DIALOG), MAKEINTRESOURCEA(5));
+    HRSRC found = ::FindResourceA(exe, MAKEINTRESOURCEA(IDD_TAVIRO_DIALOG), RT_DIALOG);
     auto* dialogTemplate = static_cast<DLGTEMPLATE*>(::LockResource(::LoadResource(exe, found)));
     HWND copy = ::CreateDialogIndirectParamA(
         nullptr, dialogTemplate, nullptr, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
@@ -46,7 +72,7 @@ TEST(BoardStart, EmptyFolderGetsEveryDefaultInTableOrder)
     ASSERT_TRUE(board.WaitForWindow());
 
     const std::string file = ReadFileBytes(folder + "\\Text.ini");
-    EXPECT_EQ(ExpectedDefaultFile(2024), file);
+    EXPECT_EQ(kDefaultFileOf2024, file);
     EXPECT_NE(std::string::npos, file.find("\xc4\xea=2025\r\n")) << "年=2025 in GBK";
     for (SettingKey key : {kOwnMotto, kSignature, kSoundFile}) EXPECT_EQ("", IniValue(folder, KeyName(key)));
 }
@@ -111,10 +137,10 @@ TEST(BoardIcon, CallbackForAnotherIconIdReturnsOne)
     Board board(FreshFolder("icon"));
     ASSERT_TRUE(board.WaitForWindow());
     DWORD_PTR result = 0;
-    ::SendMessageTimeoutA(board.Window(), WM_USER + 100, 127, WM_MOUSEMOVE, SMTO_ABORTIFHUNG, 5000,
+    ::SendMessageTimeoutA(board.Window(), WM_NOTIFYICON_CALLBACK, 127, WM_MOUSEMOVE, SMTO_ABORTIFHUNG, 5000,
                           &result);
     EXPECT_EQ(1u, result);
-    ::SendMessageTimeoutA(board.Window(), WM_USER + 100, IDR_MAINFRAME, WM_MOUSEMOVE,
+    ::SendMessageTimeoutA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_MOUSEMOVE,
                           SMTO_ABORTIFHUNG, 5000, &result);
     EXPECT_EQ(0u, result);
 }
@@ -123,11 +149,11 @@ TEST(BoardIcon, DoubleClickMinimisesAndRestores)
 {
     Board board(FreshFolder("double-click"));
     ASSERT_TRUE(board.WaitForWindow());
-    ::SendMessageA(board.Window(), WM_USER + 100, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
+    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
     EXPECT_TRUE(::IsIconic(board.Window()));
-    ::SendMessageA(board.Window(), WM_USER + 100, IDR_MAINFRAME, WM_LBUTTONDOWN);
+    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDOWN);
     EXPECT_TRUE(::IsIconic(board.Window())) << "a single click only shows, it does not restore";
-    ::SendMessageA(board.Window(), WM_USER + 100, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
+    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
     EXPECT_FALSE(::IsIconic(board.Window()));
 }
 

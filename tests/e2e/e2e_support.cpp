@@ -8,6 +8,7 @@
 
 #include "core/local_time.h"
 #include "core/settings_keys.h"
+#include "resource.h"
 #include "tests/e2e/http_server.h"
 
 namespace {
@@ -157,7 +158,7 @@ bool Board::WaitForExit(DWORD timeoutMs, DWORD* exitCode)
     return true;
 }
 
-void Board::Close() { PostCommand(m_window, 32773); }
+void Board::Close() { PostCommand(m_window, ID_MENU_CLOSE); }
 
 std::vector<HWND> TopWindowsOf(DWORD processId)
 {
@@ -182,8 +183,8 @@ HWND BoardWindowOf(DWORD processId)
     for (HWND window : TopWindowsOf(processId)) {
         char className[64] = {};
         ::GetClassNameA(window, className, sizeof className);
-        if (std::string(className) == "#32770" && ::GetDlgItem(window, 1003) &&
-            ::GetDlgItem(window, 1028) && ::IsWindowVisible(window))
+        if (std::string(className) == "#32770" && ::GetDlgItem(window, IDC_BOARD_DAYS) &&
+            ::GetDlgItem(window, IDC_MOTTO_HEADING) && ::IsWindowVisible(window))
             return window;
     }
     return nullptr;
@@ -249,8 +250,8 @@ std::vector<DWORD> BoardProcessesExcept(DWORD exceptProcessId)
             ::GetWindowThreadProcessId(window, &owner);
             char className[64] = {};
             ::GetClassNameA(window, className, sizeof className);
-            if (std::string(className) == "#32770" && ::GetDlgItem(window, 1003) &&
-                ::GetDlgItem(window, 1028))
+            if (std::string(className) == "#32770" && ::GetDlgItem(window, IDC_BOARD_DAYS) &&
+                ::GetDlgItem(window, IDC_MOTTO_HEADING))
                 reinterpret_cast<std::vector<DWORD>*>(data)->push_back(owner);
             return TRUE;
         },
@@ -275,7 +276,7 @@ HWND Successors::WaitForFirst(DWORD timeoutMs) const
 Successors::~Successors()
 {
     for (DWORD id : BoardProcessesExcept(m_predecessor))
-        if (HWND window = BoardWindowOf(id)) PostCommand(window, 32773);
+        if (HWND window = BoardWindowOf(id)) PostCommand(window, ID_MENU_CLOSE);
     const DWORD predecessor = m_predecessor;
     WaitFor([predecessor] { return BoardProcessesExcept(predecessor).empty() ? HWND(1) : nullptr; }, 10000);
 }

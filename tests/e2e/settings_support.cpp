@@ -1,6 +1,7 @@
 #include "tests/e2e/settings_support.h"
 
 #include "core/local_time.h"
+#include "resource.h"
 
 namespace settings_e2e {
 
@@ -56,7 +57,7 @@ HWND WaitForWindowOf(const Board& board, const std::string& caption)
 
 HWND OpenSettingsDialog(const Board& board)
 {
-    PostCommand(board.Window(), kMenuSettings);
+    PostCommand(board.Window(), ID_MENU_SETTINGS);
     return WaitForWindowOf(board, kSettingsCaption);
 }
 

@@ -15,8 +15,6 @@ using IniEntries = std::vector<std::pair<std::string, std::string>>;
 inline constexpr char kSettingsCaption[] = "  设置";
 inline constexpr char kNoticeCaption[] = " 消息";
 inline constexpr char kPromptCaption[] = "Taviro";
-inline constexpr int kMenuSettings = 32771;
-inline constexpr int kNoticeText = 1021;
 
 // A full Text.ini with a known value for every one of the 26 keys.
 IniEntries SampleSettings();

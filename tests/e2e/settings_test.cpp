@@ -287,7 +287,7 @@ TEST_P(TargetAhead, IsSavedOrRefusedWithANotice)
 
     HWND notice = Save();
     ASSERT_TRUE(notice);
-    EXPECT_EQ(c.notice, ItemText(notice, kNoticeText));
+    EXPECT_EQ(c.notice, ItemText(notice, IDC_MSG_TEXT));
     if (!c.saved) {
         EXPECT_TRUE(FileUnchanged());
         PressEscape(notice);
@@ -315,7 +315,7 @@ TEST_F(SettingsDialog, ThirtyFirstOfFebruaryIsSavedAsTyped)
     TypeMoment({{NextYear(), 2, 31, 9, 0, 0}});
     HWND notice = Save();
     ASSERT_TRUE(notice);
-    EXPECT_EQ(kRestartNotice, ItemText(notice, kNoticeText));
+    EXPECT_EQ(kRestartNotice, ItemText(notice, IDC_MSG_TEXT));
     EXPECT_EQ("2", Value("月"));
     EXPECT_EQ("31", Value("日"));
     FinishSave(notice);
@@ -345,7 +345,7 @@ TEST_F(SettingsDialog, SaveWritesItsTwentyKeysBeforeTheRestartNotice)
 
     HWND notice = Save();
     ASSERT_TRUE(notice);
-    EXPECT_EQ(kRestartNotice, ItemText(notice, kNoticeText));
+    EXPECT_EQ(kRestartNotice, ItemText(notice, IDC_MSG_TEXT));
     const std::pair<const char*, std::string> written[] = {
         {"标题", "期末"},        {"显示牌", "蓝色"},         {"年", std::to_string(NextYear() + 1)},
         {"月", "5"},             {"日", "20"},               {"时", "8"},
@@ -555,7 +555,7 @@ TEST_P(RunValue, FollowsTheLogonBoxOnSave)
     SetChecked(dialog_, IDC_SET_RUN_AT_STARTUP, c.ticked);
     HWND notice = Save();
     ASSERT_TRUE(notice);
-    EXPECT_EQ(kRestartNotice, ItemText(notice, kNoticeText));
+    EXPECT_EQ(kRestartNotice, ItemText(notice, IDC_MSG_TEXT));
     EXPECT_EQ(c.ticked ? "1" : "0", Value("启动"));
 
     std::string command;
@@ -589,7 +589,7 @@ TEST_F(SettingsDialog, RunKeyThatCannotBeOpenedGivesAnEmptyNoticeAndTheSaveGoesO
     SetChecked(dialog_, IDC_SET_RUN_AT_STARTUP, true);
     HWND empty = Save();
     ASSERT_TRUE(empty);
-    EXPECT_EQ("", ItemText(empty, kNoticeText));
+    EXPECT_EQ("", ItemText(empty, IDC_MSG_TEXT));
     EXPECT_EQ("1", Value("启动")) << "written before the registration";
     EXPECT_EQ(ValueIn(entries_, "勉励字头"), Value("勉励字头"));
     PressEscape(empty);
@@ -597,7 +597,7 @@ TEST_F(SettingsDialog, RunKeyThatCannotBeOpenedGivesAnEmptyNoticeAndTheSaveGoesO
 
     HWND restart = WaitForWindowOf(*board_, kNoticeCaption);
     ASSERT_TRUE(restart);
-    EXPECT_EQ(kRestartNotice, ItemText(restart, kNoticeText));
+    EXPECT_EQ(kRestartNotice, ItemText(restart, IDC_MSG_TEXT));
     FinishSave(restart);
     EXPECT_FALSE(ReadRunValue(nullptr));
 }

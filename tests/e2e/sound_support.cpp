@@ -16,7 +16,6 @@ namespace sound_e2e {
 namespace {
 
 const char kNoticeCaption[] = " 消息";
-const int kNoticeText = 1021;
 // Controls of the system's open-file dialog.
 const int kChooserFileName = 1148;
 const int kChooserFileTypes = 1136;
@@ -65,7 +64,7 @@ std::string TakeNotice(const Board& board)
     HWND notice = settings_e2e::WaitForWindowOf(board, kNoticeCaption);
     EXPECT_NE(nullptr, notice) << "no notice";
     if (!notice) return "";
-    const std::string text = ItemText(notice, kNoticeText);
+    const std::string text = ItemText(notice, IDC_MSG_TEXT);
     settings_e2e::PressEscape(notice);
     settings_e2e::WaitUntilGone(notice);
     return text;

@@ -17,7 +17,7 @@ public:
 
     static SettingsFile Defaults() {
         std::map<SettingKey, std::string> values;
-        const auto defaults = DefaultSettings(2024, FaceNames{});
+        const auto defaults = DefaultSettings(2024);
         for (size_t i = 0; i < defaults.size(); ++i) {
             values[static_cast<SettingKey>(i)] = defaults[i].second;
         }
@@ -59,8 +59,8 @@ TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook) {
     EXPECT_EQ(s.titleColour, MakeRgb(255, 255, 255));
     EXPECT_EQ(s.displayColour, MakeRgb(255, 0, 0));
     EXPECT_EQ(s.mottoColour, MakeRgb(0, 255, 255));
-    EXPECT_EQ(s.boardColour, 2);
-    EXPECT_EQ(s.mode, 1);
+    EXPECT_EQ(s.boardColour, BoardColour::Yellow);
+    EXPECT_EQ(s.mode, DisplayMode::Full);
     EXPECT_TRUE(s.autoMotto);
     EXPECT_FALSE(s.playSound);
     EXPECT_EQ(s.schedule, "每天");
@@ -126,17 +126,37 @@ TEST_F(BoardSettingsTest, WebMottoSitsBetweenTheTabAndTheSignature) {
 
 struct ColourWordCase {
     const char* word;
-    int index;
+    BoardColour colour;
 };
 
 constexpr ColourWordCase kColourWords[] = {
-    {"蓝色", 0}, {"红色", 1}, {"黄色", 2}, {"绿色", 3}, {"紫色", 3}, {"", 3}, {"蓝色 ", 3},
+    {"蓝色", BoardColour::Blue},   {"红色", BoardColour::Red},   {"黄色", BoardColour::Yellow},
+    {"绿色", BoardColour::Green},  {"紫色", BoardColour::Green}, {"", BoardColour::Green},
+    {"蓝色 ", BoardColour::Green},
 };
 
 TEST_F(BoardSettingsTest, BoardColourWordsPickTheStrip) {
     for (const ColourWordCase& c : kColourWords) {
         SettingsFile file = SettingsFile::Defaults().With(kBoardColour, c.word);
-        EXPECT_EQ(file.Load().boardColour, c.index) << c.word;
+        EXPECT_EQ(file.Load().boardColour, c.colour) << c.word;
+    }
+}
+
+struct ModeCase {
+    const char* stored;
+    DisplayMode mode;
+};
+
+constexpr ModeCase kModes[] = {
+    {"1", DisplayMode::Full},      {"2", DisplayMode::Compact},   {"3", DisplayMode::MottoOnly},
+    {"0", DisplayMode::MottoOnly}, {"7", DisplayMode::MottoOnly}, {"", DisplayMode::MottoOnly},
+    {"2x", DisplayMode::Compact},
+};
+
+TEST_F(BoardSettingsTest, StoredModeNumbersPickTheLayout) {
+    for (const ModeCase& c : kModes) {
+        SettingsFile file = SettingsFile::Defaults().With(kMode, c.stored);
+        EXPECT_EQ(file.Load().mode, c.mode) << c.stored;
     }
 }
 
@@ -201,10 +221,10 @@ TEST_F(BoardSettingsTest, EmptyFileGivesTheDocumentedFallbacks) {
     EXPECT_EQ(s.mottoHeading, ":");
     EXPECT_EQ(s.titleFont, "");
     EXPECT_EQ(s.titleColour, MakeRgb(0, 0, 0));
-    EXPECT_EQ(s.boardColour, 3);
+    EXPECT_EQ(s.boardColour, BoardColour::Green);
     EXPECT_FALSE(s.autoMotto);
     EXPECT_EQ(ComposeMotto(s.ownMotto, s.signature), "\t\r\n\t\t\t\t\t");
-    EXPECT_EQ(s.mode, 0);
+    EXPECT_EQ(s.mode, DisplayMode::MottoOnly);
     EXPECT_FALSE(s.playSound);
     EXPECT_EQ(s.schedule, "");
     EXPECT_EQ(s.soundHour, 0);
@@ -223,7 +243,7 @@ TEST_F(BoardSettingsTest, TitleAndOddValuesAreKeptAsRead) {
                             .With(kSoundFile, ".\\text.wav");
     const BoardSettings s = file.Load();
     EXPECT_EQ(s.title, "高考Taviro");
-    EXPECT_EQ(s.mode, 7);
+    EXPECT_EQ(s.mode, DisplayMode::MottoOnly);
     EXPECT_EQ(s.mottoColour, MakeRgb(44, 255, 7));
     EXPECT_EQ(s.schedule, "工作日[周一至周五]");
     EXPECT_EQ(s.soundFile, ".\\text.wav");

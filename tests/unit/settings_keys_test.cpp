@@ -16,7 +16,7 @@ constexpr const char* kKeysInFileOrder[] = {
 };
 
 TEST(SettingsKeys, DefaultsHoldAllKeysInFileOrder) {
-    const auto defaults = DefaultSettings(2024, FaceNames{});
+    const auto defaults = DefaultSettings(2024);
     ASSERT_EQ(defaults.size(), std::size(kKeysInFileOrder));
     for (size_t i = 0; i < defaults.size(); ++i) {
         EXPECT_EQ(defaults[i].first, kKeysInFileOrder[i]) << i;
@@ -37,18 +37,21 @@ struct DefaultCase {
 
 constexpr DefaultCase kFixedDefaults[] = {
     {kTitle, "中考"},
+    {kTitleFont, "黑体"},
     {kTitleColour, "255,255,255"},
     {kMonth, "6"},
     {kDay, "21"},
     {kHour, "9"},
     {kMinute, "0"},
     {kSecond, "0"},
+    {kDisplayFont, "黑体"},
     {kDisplayColour, "255,0,0"},
     {kBoardColour, "黄色"},
     {kAutoMotto, "1"},
     {kRunAtStartup, "0"},
     {kOwnMotto, ""},
     {kMottoHeading, "勉我自强"},
+    {kMottoFont, "宋体"},
     {kMottoColour, "0,255,255"},
     {kSignature, ""},
     {kMode, "1"},
@@ -61,28 +64,17 @@ constexpr DefaultCase kFixedDefaults[] = {
 };
 
 TEST(SettingsKeys, FixedDefaultsAreTheBoardsStartingValues) {
-    const auto defaults = DefaultSettings(2024, FaceNames{});
+    const auto defaults = DefaultSettings(2024);
     for (const DefaultCase& c : kFixedDefaults) {
         EXPECT_EQ(defaults[c.key].second, c.value) << KeyName(c.key);
+        EXPECT_EQ(DefaultValue(c.key, 2024), c.value) << KeyName(c.key);
     }
 }
 
 TEST(SettingsKeys, YearDefaultsToTheYearAfterTheCurrentOne) {
-    EXPECT_EQ(DefaultSettings(2024, FaceNames{})[kYear].second, "2025");
-    EXPECT_EQ(DefaultSettings(2099, FaceNames{})[kYear].second, "2100");
-}
-
-TEST(SettingsKeys, FaceDefaultsAreTheBoardsFaceNames) {
-    const auto initial = DefaultSettings(2024, FaceNames{});
-    EXPECT_EQ(initial[kTitleFont].second, "黑体");
-    EXPECT_EQ(initial[kDisplayFont].second, "黑体");
-    EXPECT_EQ(initial[kMottoFont].second, "宋体");
-
-    const FaceNames chosen{"楷体", "仿宋", "微软雅黑"};
-    const auto custom = DefaultSettings(2024, chosen);
-    EXPECT_EQ(custom[kTitleFont].second, chosen.title);
-    EXPECT_EQ(custom[kDisplayFont].second, chosen.display);
-    EXPECT_EQ(custom[kMottoFont].second, chosen.motto);
+    EXPECT_EQ(DefaultSettings(2024)[kYear].second, "2025");
+    EXPECT_EQ(DefaultSettings(2099)[kYear].second, "2100");
+    EXPECT_EQ(DefaultValue(kYear, 2030), "2031");
 }
 
 TEST(SettingsKeys, NamesAreGbkAtRunTime) {

@@ -5,7 +5,7 @@
 add_executable(credits_bench
   ${CMAKE_CURRENT_LIST_DIR}/credits_bench.cpp
   ${CMAKE_SOURCE_DIR}/credits/CreditScroller.cpp
-  ${CMAKE_SOURCE_DIR}/credits/CreditCanvas.cpp
+  ${CMAKE_SOURCE_DIR}/credits/CreditScrollerCanvas.cpp
   ${CMAKE_SOURCE_DIR}/ui/subclassed_window.cpp
   ${CMAKE_SOURCE_DIR}/res/Taviro.rc)
 add_dependencies(credits_bench taviro_pictures)

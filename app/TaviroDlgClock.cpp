@@ -3,23 +3,22 @@
 #include <windows.h>
 #include <vfw.h>
 
-#include "app/Taviro.h"
 #include "app/TaviroDlg.h"
 #include "core/remaining_time.h"
 #include "core/text_int.h"
 
 void CTaviroDlg::OnTimer(UINT_PTR)
 {
-    g_tmNow = CTime::GetCurrentTime();
-    const RemainingTime left = SplitRemaining(g_tmTarget - g_tmNow);
-    if (m_nMode == 1 || m_nMode == 2) {
+    const CTime now = CTime::GetCurrentTime();
+    const RemainingTime left = SplitRemaining(m_tmTarget - now);
+    if (m_settings.mode != DisplayMode::MottoOnly) {
         m_boardDays.SetText(FormatInt(static_cast<int>(left.days)));
         m_boardHours.SetText(FormatInt(static_cast<int>(left.hours)));
         m_boardMinutes.SetText(FormatInt(static_cast<int>(left.minutes)));
         m_boardSeconds.SetText(FormatInt(static_cast<int>(left.seconds)));
     }
     if (!m_schedule) return;
-    const TickEvents events = m_schedule->OnTick(g_tmNow.Seconds());
+    const TickEvents events = m_schedule->OnTick(now.Seconds());
     if (events.restart) OnMenuRestart();
     if (events.play) PlaySoundFile();
 }
@@ -30,6 +29,6 @@ void CTaviroDlg::PlaySoundFile()
     // gets its own, so bells may overlap as they always have.
     HWND player = MCIWndCreateA(m_hWnd, ::GetModuleHandleA(nullptr),
                                 WS_CHILD | MCIWNDF_NOMENU | MCIWNDF_NOTIFYMODE,
-                                m_strSoundFile.c_str());
+                                m_settings.soundFile.c_str());
     if (player) MCIWndPlay(player);
 }

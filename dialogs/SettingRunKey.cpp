@@ -6,18 +6,13 @@
 
 #include "core/run_key.h"
 #include "dialogs/Setting.h"
+#include "ui/executable.h"
+#include "ui/registry_key.h"
 
 namespace {
 
 const char kRunKeyPath[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 const char kRunValueName[] = "Kelvane";
-
-std::string ExecutablePath()
-{
-    char path[MAX_PATH + 1] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return path;
-}
 
 std::string CurrentFolder()
 {
@@ -49,21 +44,19 @@ void CreateRunValue(HKEY key)
 // a missing value is created and an unwanted one deleted.
 void CSetting::SetRunAtStartup(int flag)
 {
-    HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, kRunKeyPath, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) !=
-        ERROR_SUCCESS) {
-        ShowNotice(m_dlgMessage, "");
+    RegistryKey key;
+    if (key.Open(HKEY_CURRENT_USER, kRunKeyPath, KEY_QUERY_VALUE | KEY_SET_VALUE) != ERROR_SUCCESS) {
+        m_dlgMessage.Show("");
         return;
     }
-    switch (DecideRunKey(RunValueExists(key), flag == 1)) {
+    switch (DecideRunKey(RunValueExists(key.Get()), flag == 1)) {
     case RunKeyAction::Create:
-        CreateRunValue(key);
+        CreateRunValue(key.Get());
         break;
     case RunKeyAction::Delete:
-        ::RegDeleteValueA(key, kRunValueName);
+        ::RegDeleteValueA(key.Get(), kRunValueName);
         break;
     case RunKeyAction::Keep:
         break;
     }
-    ::RegCloseKey(key);
 }

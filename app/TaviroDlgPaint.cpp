@@ -32,7 +32,7 @@ void CTaviroDlg::PaintMinimised()
     ::GetClientRect(m_hWnd, &client);
     const int x = (client.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
     const int y = (client.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
-    ::DrawIcon(paint.Get(), x, y, m_hIcon);
+    ::DrawIcon(paint.Get(), x, y, m_icon.Get());
 }
 
 // The picture is drawn 1:1 in full mode; whatever of the client area it does
@@ -41,7 +41,7 @@ void CTaviroDlg::PaintMinimised()
 void CTaviroDlg::PaintBackground(HDC dc, const RECT& client)
 {
     Brush white(::CreateSolidBrush(kSeeThrough));
-    if (m_nMode != 1) {
+    if (m_settings.mode != DisplayMode::Full) {
         ::FillRect(dc, &client, white.Get());
         return;
     }
@@ -62,19 +62,19 @@ HBRUSH CTaviroDlg::OnCtlColor(HDC dc, HWND control, UINT)
     const HBRUSH hollow = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
     switch (::GetDlgCtrlID(control)) {
     case IDC_TITLE:
-        ::SetTextColor(dc, m_crTitle);
+        ::SetTextColor(dc, m_settings.titleColour);
         ::SelectObject(dc, m_fontTitle.Get());
         break;
     case IDC_DAY_UNIT:
     case IDC_HOUR_UNIT:
     case IDC_MINUTE_UNIT:
     case IDC_SECOND_UNIT:
-        ::SetTextColor(dc, m_crDisplay);
+        ::SetTextColor(dc, m_settings.displayColour);
         ::SelectObject(dc, m_fontDisplay.Get());
         break;
     case IDC_MOTTO:
     case IDC_MOTTO_HEADING:
-        ::SetTextColor(dc, m_crMotto);
+        ::SetTextColor(dc, m_settings.mottoColour);
         ::SelectObject(dc, m_fontMotto.Get());
         break;
     default:

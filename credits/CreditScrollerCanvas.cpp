@@ -6,7 +6,6 @@
 
 #include "core/shading.h"
 #include "credits/CreditScroller.h"
-#include "credits/ScratchDC.h"
 
 namespace {
 
@@ -203,12 +202,12 @@ void CCreditScroller::ComposeToScreen(HDC dc, const RECT& client, const RECT& st
     const int stripWidth = WidthOf(strip);
     const int stripHeight = HeightOf(strip);
     const bool hasStrip = stripWidth > 0 && stripHeight > 0;
-    ScratchDC stripImage(dc, std::max(stripWidth, 1), std::max(stripHeight, 1));
+    MemoryDC stripImage(dc, std::max(stripWidth, 1), std::max(stripHeight, 1));
     if (hasStrip)
         ::BitBlt(stripImage.Get(), 0, 0, stripWidth, stripHeight, canvas.Get(), strip.left,
                  strip.top, SRCCOPY);
 
-    ScratchDC image(dc, width, height);
+    MemoryDC image(dc, width, height);
     const bool usePalette = m_palBackground && (::GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE);
     HPALETTE screenPalette = nullptr;
     HPALETTE imagePalette = nullptr;
@@ -249,9 +248,9 @@ void CCreditScroller::BlitLinePicture(HDC canvas, HDC picture, const RECT& rect)
     }
     // Light grey in the picture keeps what the canvas has there. Both images
     // are copies: the picture is drawn again on the next tick.
-    ScratchDC pictureCopy(canvas, width, height);
+    MemoryDC pictureCopy(canvas, width, height);
     ::BitBlt(pictureCopy.Get(), 0, 0, width, height, picture, 0, 0, SRCCOPY);
-    ScratchDC base(canvas, width, height);
+    MemoryDC base(canvas, width, height);
     ::BitBlt(base.Get(), 0, 0, width, height, canvas, rect.left, rect.top, SRCCOPY);
     OverlayKeyed(base.Get(), 0, 0, pictureCopy.Get(), width, height, kSeeThroughKey);
     ::BitBlt(canvas, rect.left, rect.top, width, height, base.Get(), 0, 0, SRCCOPY);

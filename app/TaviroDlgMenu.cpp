@@ -1,0 +1,129 @@
+// The board window's mouse, menu and notification icon, and the commands
+// that open the dialogs, restart the board or close it.
+#include "app/TaviroDlg.h"
+
+#include "app/AboutDlg.h"
+#include "credits/Abort.h"
+#include "dialogs/Setting.h"
+#include "resource.h"
+#include "ui/executable.h"
+#include "ui/menu.h"
+
+INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+{
+    handled = true;
+    switch (message) {
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) != IDM_ABOUTBOX) break;
+        OnSysCommand(wParam, lParam);
+        return 0;
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<INT_PTR>(m_icon.Get());
+    case WM_RBUTTONDOWN: {
+        RECT window;
+        ::GetWindowRect(m_hWnd, &window);
+        POINT at{window.left + static_cast<short>(LOWORD(lParam)), window.top + static_cast<short>(HIWORD(lParam))};
+        TrackBoardMenu(at, TPM_RIGHTBUTTON);
+        break;
+    }
+    case WM_LBUTTONDOWN:
+        // Drag the borderless board from any point of it.
+        ::SendMessageA(m_hWnd, WM_SYSCOMMAND, 0xF012, 0);
+        break;
+    case WM_NOTIFYICON_CALLBACK:
+        return OnNotifyIcon(wParam, lParam);
+    }
+    handled = false;
+    return 0;
+}
+
+void CTaviroDlg::OnSysCommand(WPARAM, LPARAM)
+{
+    CAboutDlg about;
+    about.DoModal(m_hWnd);
+}
+
+void CTaviroDlg::TrackBoardMenu(POINT screenPoint, UINT flags)
+{
+    MenuResource menu(IDR_BOARD_MENU);
+    if (!menu.Get()) return;
+    ::TrackPopupMenu(menu.Popup(0), flags, screenPoint.x, screenPoint.y, 0, m_hWnd, nullptr);
+}
+
+LRESULT CTaviroDlg::OnNotifyIcon(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != IDR_MAINFRAME) return 1;
+    switch (lParam) {
+    case WM_LBUTTONDOWN:
+        ::ShowWindow(m_hWnd, SW_SHOW);
+        break;
+    case WM_LBUTTONDBLCLK:
+        ::ShowWindow(m_hWnd, m_bMinimized == 1 ? SW_SHOWNORMAL : SW_MINIMIZE);
+        m_bMinimized = m_bMinimized == 1 ? 0 : 1;
+        break;
+    case WM_RBUTTONDOWN: {
+        POINT cursor;
+        ::GetCursorPos(&cursor);
+        // The menu must close when the user clicks elsewhere.
+        ::SetForegroundWindow(m_hWnd);
+        TrackBoardMenu(cursor, TPM_LEFTALIGN);
+        break;
+    }
+    }
+    return 0;
+}
+
+bool CTaviroDlg::OnCommand(int id, int notifyCode, HWND control)
+{
+    switch (id) {
+    case ID_MENU_CLOSE:
+        OnMenuClose();
+        return true;
+    case ID_MENU_SETTINGS:
+        OnMenuSettings();
+        return true;
+    case ID_MENU_ABOUT:
+        OnMenuAbout();
+        return true;
+    case ID_MENU_RESTART:
+        OnMenuRestart();
+        return true;
+    }
+    return DialogBase::OnCommand(id, notifyCode, control);
+}
+
+void CTaviroDlg::OnMenuSettings()
+{
+    CSetting settings(m_settings.playSound);
+    settings.DoModal();
+}
+
+void CTaviroDlg::OnMenuAbout()
+{
+    CAbort credits;
+    credits.DoModal();
+}
+
+// The icon goes at once; the board then ends the way every other end does,
+// through the quit message, which also closes any dialog still open above it.
+void CTaviroDlg::OnMenuClose()
+{
+    m_notifyIcon.Remove();
+    ::PostQuitMessage(0);
+}
+
+void CTaviroDlg::OnMenuRestart()
+{
+    const std::string path = ExecutablePath();
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (::CreateProcessA(path.c_str(), nullptr, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS,
+                         nullptr, nullptr, &startup, &process)) {
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    }
+    ::PostQuitMessage(0);
+}
+
+void CTaviroDlg::OnDestroy() { m_notifyIcon.Remove(); }

@@ -1,0 +1,19 @@
+// An icon loaded from the program's own resources, destroyed when this goes.
+#pragma once
+#include <windows.h>
+
+class IconResource {
+public:
+    IconResource() = default;
+    // At the system's icon size, as the window and the notification area use it.
+    explicit IconResource(int id);
+    // At a given size, as a button shows it.
+    IconResource(int id, int size);
+    ~IconResource();
+    IconResource(const IconResource&) = delete;
+    IconResource& operator=(const IconResource&) = delete;
+    HICON Get() const { return m_icon; }
+
+private:
+    HICON m_icon = nullptr;
+};
