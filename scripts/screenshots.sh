@@ -53,9 +53,6 @@ export LD_PRELOAD=$(realpath "$TEST_FAKETIME")
 export FAKETIME_OFFSET_FILE="$SESSION/clock-offset"
 echo 0 > "$FAKETIME_OFFSET_FILE"
 
-# The classic Windows desktop blue.
-xsetroot -solid '#3a6ea5'
-
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 "$ROOT/scripts/lib/sample_motto_server.py" "$port" &
 server=$!
@@ -108,7 +105,8 @@ start_board() {  # mode
   mkdir -p "$folder"
   settings_for_mode "$1" > "$folder/Text.ini"
   echo $(( $(date -d "$MOMENT" +%s) - LEAD - $(date +%s) )) > "$FAKETIME_OFFSET_FILE"
-  (cd "$folder" && TAVIRO_MOTTO_URL="http://127.0.0.1:$port/dsapi/" "$WINE" "$exe" >/dev/null 2>&1) &
+  # exec: the Wine process is this very process, so it can be frozen by its id.
+  (cd "$folder" && TAVIRO_MOTTO_URL="http://127.0.0.1:$port/dsapi/" exec "$WINE" "$exe" >/dev/null 2>&1) &
   board=$!
 }
 
@@ -118,17 +116,37 @@ stop_board() {
   board=""
 }
 
+# The board from the X side, where its see-through parts show the desktop.
+# It is frozen meanwhile, and the digits are checked again once frozen, so the
+# picture holds exactly the moment waited for.
+capture_board() {  # geometry picture [digits...]
+  local geometry=$1 picture=$2 status=0
+  shift 2
+  kill -STOP "$board"
+  if [ $# -gt 0 ]; then drive shows "$@" || status=$?; fi
+  if [ "$status" = 0 ]; then
+    # The classic Windows desktop blue. Set only now: Xvfb resets the root to
+    # black whenever its last client goes, and the board is a client.
+    xsetroot -solid '#3a6ea5'
+    import -window root "$SESSION/screen.ppm"
+    convert "$SESSION/screen.ppm" -crop "$geometry" +repage "$PICTURES/$picture.ppm"
+  fi
+  kill -CONT "$board"
+  return "$status"
+}
+
 # Starts the board in a mode and takes its picture; a board that missed the
 # moment (a busy machine) is started again.
 shoot_board() {  # mode picture [digits...]
-  local mode=$1 picture=$2 status
+  local mode=$1 picture=$2 status geometry
   shift 2
   local wanted=()
   [ $# -gt 0 ] && wanted=("$(winpath "$exe")" "$YELLOW_STRIP" "$@")
   for attempt in 1 2 3; do
     start_board "$mode"
     status=0
-    drive board "$(winpath "$PICTURES")\\$picture.ppm" "${wanted[@]}" || status=$?
+    geometry=$(drive board "${wanted[@]}" | tr -d '\r') || status=$?
+    [ "$status" = 0 ] && { capture_board "$geometry" "$picture" "${wanted[@]}" || status=$?; }
     [ "$status" = 0 ] && return 0
     stop_board
     [ "$status" = 2 ] || return 1

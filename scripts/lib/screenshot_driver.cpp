@@ -1,20 +1,25 @@
 // Takes the guide's pictures of a running board from outside, in the board's
 // Wine prefix: finds the board and its dialogs by their control ids, opens
-// the dialogs with the board's own menu commands, and saves a screen capture
-// as a PPM file once the window shows a moment that is the same on every run.
+// the dialogs with the board's own menu commands, and waits until a window
+// shows a moment that is the same on every run.
 //
-//   screenshot_driver board OUT.ppm [EXE STRIP DAYS HOURS MINUTES SECONDS]
+//   screenshot_driver board [EXE STRIP DAYS HOURS MINUTES SECONDS]
+//   screenshot_driver shows EXE STRIP DAYS HOURS MINUTES SECONDS
 //   screenshot_driver settings OUT.ppm
 //   screenshot_driver sound OUT.ppm
 //   screenshot_driver about OUT.ppm
 //   screenshot_driver close
 //
-// With the digits given, "board" waits until the four digit boards show
-// exactly them (cells of the strip bitmap STRIP of the board's EXE), so the
-// ticking seconds are the same in every picture. "sound" opens from the open
-// settings dialog and closes both again when done. Every wait is bounded; a
-// failure is told on stderr with exit code 1, a moment that went by unseen
-// with exit code 2 (the caller may start again).
+// "board" waits until the board has settled and, with the digits given,
+// shows exactly them on its four digit boards (cells of the strip bitmap
+// STRIP of the board's EXE), then prints the screen area to capture as
+// WxH+X+Y. The board itself is captured from the X side, where its
+// see-through parts show the desktop (Wine's own screen reads show black
+// there); "shows" checks the digits once more after the caller has frozen
+// the board. The dialogs are opaque and are captured here. "sound" opens
+// from the open settings dialog and closes both again when done. Every wait
+// is bounded; a failure is told on stderr with exit code 1, a moment that
+// went by unseen with exit code 2 (the caller may start again).
 #include <windows.h>
 
 #include <cstdio>
@@ -153,10 +158,9 @@ bool OnScreen(const RECT& rect)
 }
 
 // Waits until the area looks the same for `settledForMs` and, when given,
-// ready() holds for it; saves that picture.
-int SaveSettled(const RECT& area, const std::string& path,
-                const std::function<bool(const Capture&)>& ready = nullptr,
-                DWORD settledForMs = kSettledForMs)
+// ready() holds for it; saves that picture when a path is given.
+int WaitSettled(const RECT& area, const std::function<bool(const Capture&)>& ready = nullptr,
+                DWORD settledForMs = kSettledForMs, const std::string& path = "")
 {
     if (!OnScreen(area)) return Fail("the window is not wholly on the screen");
     const DWORD started = ::GetTickCount();
@@ -170,13 +174,19 @@ int SaveSettled(const RECT& area, const std::string& path,
             settled = now;
             settledSince = ::GetTickCount();
         } else if (::GetTickCount() - settledSince >= settledForMs) {
-            return settled.SavePpm(path) ? 0 : Fail("cannot write " + path);
+            if (path.empty() || settled.SavePpm(path)) return 0;
+            return Fail("cannot write " + path);
         }
         if (::GetTickCount() - started > kSettleWaitMs) {
             if (ready) return 2;
             return Fail("the window did not settle");
         }
     }
+}
+
+int SaveSettled(const RECT& area, const std::string& path)
+{
+    return WaitSettled(area, nullptr, kSettledForMs, path);
 }
 
 // The pixels of one digit strip bitmap of the board's own resources.
@@ -243,32 +253,71 @@ RECT BoardArea(HWND board)
     return area;
 }
 
-int ShootBoard(int argc, char** argv)
+// The four numbers of the command line as strip cells; false when one does
+// not fit its digit board.
+bool WantedCells(char** numbers, std::vector<std::vector<int>>* cells)
 {
-    HWND board = WaitFor(FindBoard, kWindowWaitMs);
-    if (!board) return Fail("no board appeared");
-    if (argc == 3) return SaveSettled(BoardArea(board), argv[2]);
-    if (argc != 9) return Fail("board: give all four numbers or none");
-    const Strip strip(argv[3], std::atoi(argv[4]));
-    if (!strip.Loaded()) return Fail("cannot read the digit strip from the exe");
-    const int ids[4] = {IDC_BOARD_DAYS, IDC_BOARD_HOURS, IDC_BOARD_MINUTES, IDC_BOARD_SECONDS};
-    std::vector<std::vector<int>> cells;
     for (int i = 0; i < 4; ++i) {
-        const std::string number = argv[5 + i];
+        const std::string number = numbers[i];
         const int boardCells = i == 0 ? 3 : 2;
         if (number.empty() || number.size() > static_cast<size_t>(boardCells) ||
             number.find_first_not_of("0123456789") != std::string::npos)
-            return Fail("board: " + number + " does not fit its digit board");
-        cells.push_back(CellsFor(number, boardCells));
+            return false;
+        cells->push_back(CellsFor(number, boardCells));
     }
+    return true;
+}
+
+bool ShowsNumbers(const Capture& shot, HWND board, const Strip& strip,
+                  const std::vector<std::vector<int>>& cells)
+{
+    const int ids[4] = {IDC_BOARD_DAYS, IDC_BOARD_HOURS, IDC_BOARD_MINUTES, IDC_BOARD_SECONDS};
+    for (int i = 0; i < 4; ++i)
+        if (!BoardShows(shot, ::GetDlgItem(board, ids[i]), strip, cells[i])) return false;
+    return true;
+}
+
+void PrintGeometry(const RECT& area)
+{
+    std::printf("%ldx%ld+%ld+%ld\n", area.right - area.left, area.bottom - area.top, area.left,
+                area.top);
+}
+
+// argv: EXE STRIP DAYS HOURS MINUTES SECONDS, or nothing.
+int WaitForBoard(int argc, char** argv)
+{
+    HWND board = WaitFor(FindBoard, kWindowWaitMs);
+    if (!board) return Fail("no board appeared");
+    const RECT area = BoardArea(board);
+    if (argc == 0) {
+        const int result = WaitSettled(area);
+        if (result == 0) PrintGeometry(area);
+        return result;
+    }
+    if (argc != 6) return Fail("board: give the exe, the strip and all four numbers, or nothing");
+    const Strip strip(argv[0], std::atoi(argv[1]));
+    if (!strip.Loaded()) return Fail("cannot read the digit strip from the exe");
+    std::vector<std::vector<int>> cells;
+    if (!WantedCells(argv + 2, &cells)) return Fail("board: a number does not fit its digit board");
     // The seconds change while the rest is settling, so only a picture that
     // shows the wanted second counts; it lasts a whole second.
-    auto showsNumbers = [&](const Capture& shot) {
-        for (int i = 0; i < 4; ++i)
-            if (!BoardShows(shot, ::GetDlgItem(board, ids[i]), strip, cells[i])) return false;
-        return true;
-    };
-    return SaveSettled(BoardArea(board), argv[2], showsNumbers, kDigitsSettledForMs);
+    const int result = WaitSettled(
+        area, [&](const Capture& shot) { return ShowsNumbers(shot, board, strip, cells); },
+        kDigitsSettledForMs);
+    if (result == 0) PrintGeometry(area);
+    return result;
+}
+
+// argv: EXE STRIP DAYS HOURS MINUTES SECONDS. One look, no waiting.
+int BoardShowsNow(int argc, char** argv)
+{
+    HWND board = FindBoard();
+    if (!board) return Fail("no board");
+    if (argc != 6) return Fail("shows: give the exe, the strip and all four numbers");
+    const Strip strip(argv[0], std::atoi(argv[1]));
+    std::vector<std::vector<int>> cells;
+    if (!strip.Loaded() || !WantedCells(argv + 2, &cells)) return Fail("shows: bad arguments");
+    return ShowsNumbers(Capture(BoardArea(board)), board, strip, cells) ? 0 : 2;
 }
 
 bool WaitGone(const std::function<HWND()>& find)
@@ -365,8 +414,9 @@ int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "close") return CloseBoard();
-    if (argc < 3) return Fail("usage: board|settings|sound|about OUT.ppm, or close");
-    if (command == "board") return ShootBoard(argc, argv);
+    if (command == "board") return WaitForBoard(argc - 2, argv + 2);
+    if (command == "shows") return BoardShowsNow(argc - 2, argv + 2);
+    if (argc < 3) return Fail("usage: board|shows [EXE STRIP D H M S], settings|sound|about OUT.ppm, close");
     if (command == "settings") return ShootSettings(argv[2]);
     if (command == "sound") return ShootSound(argv[2]);
     if (command == "about") return ShootAbout(argv[2]);
