@@ -5,7 +5,8 @@
 The result opens as it is in Notepad on any Windows PC: UTF-8 with a byte
 order mark, CRLF line ends, lines wrapped (older Notepad does not wrap by
 itself), the version in the title. Pictures are left out; headings are
-underlined; emphasis, code marks and link targets are dropped."""
+underlined, small headings bracketed; emphasis, code marks and link targets
+are dropped."""
 import re
 import sys
 import unicodedata
@@ -71,8 +72,9 @@ def convert(markdown: str, version: str):
             continue
         title = re.match(r"# (.*)", line)
         section = re.match(r"## (.*)", line)
+        question = re.match(r"### (.*)", line)
         item = re.match(r"(\s*)(- |\d+\. )(.*)", line)
-        if line and paragraph and not (title or section or item):
+        if line and paragraph and not (title or section or question or item):
             # A paragraph continued on the next source line.
             joiner = " " if re.match(r"[\x00-\xff]", line.strip()[:1]) else ""
             paragraph[2] += joiner + inline_text(line.strip())
@@ -85,6 +87,9 @@ def convert(markdown: str, version: str):
             out.extend(heading(f"{inline_text(title.group(1))}（版本 {version}）", "="))
         elif section:
             out.extend(heading(inline_text(section.group(1)), "-"))
+        elif question:
+            out.extend(wrap(inline_text(question.group(1)), "【", "  "))
+            out[-1] += "】"
         elif item:
             indent, marker, text = item.groups()
             marker = "· " if marker == "- " else marker
