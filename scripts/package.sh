@@ -24,8 +24,8 @@ trap 'rm -rf "$stage"' EXIT
 guide_name=$(printf '使用说明.txt' | iconv -f UTF-8 -t GBK)
 cp "$exe" "$stage/Taviro.exe"
 python3 scripts/lib/guide_text.py docs/guide.zh.md "$version" "$stage/$guide_name"
-# Both files carry the time of the last commit, so the same sources give the
-# same archive.
+# Both files carry the time of the last commit: the date a teacher sees is
+# that of the sources, not of the build.
 stamp=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 touch -d "@$stamp" "$stage/Taviro.exe" "$stage/$guide_name"
 

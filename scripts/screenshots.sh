@@ -4,7 +4,10 @@
 # settings dialog, the sound dialog and the About box. The board runs under
 # Wine on a private display, at a fixed moment (the clock-shifting library),
 # with a fixed Text.ini and a loopback stand-in for the daily-sentence
-# service, so a second run gives the same pictures.
+# service. The board is frozen once its digits show that moment and captured
+# from the X side; the dialogs, and the one frame of the scrolling credits
+# chosen, are captured by scripts/lib/screenshot_driver.cpp. A second run
+# gives the same pictures.
 #
 #   scripts/screenshots.sh           writes docs/*.png
 #   scripts/screenshots.sh --check   makes them afresh and compares them, pixel
@@ -47,11 +50,10 @@ YELLOW_STRIP=129
 # the digits to reach it.
 LEAD=8
 
-# Every Wine process gets the clock-shifting library; a board reads the offset
-# once, when it first asks for the time.
-export LD_PRELOAD=$(realpath "$TEST_FAKETIME")
-export FAKETIME_OFFSET_FILE="$SESSION/clock-offset"
-echo 0 > "$FAKETIME_OFFSET_FILE"
+# The board gets the clock-shifting library; it reads the offset once, when
+# it first asks for the time.
+faketime=$(realpath "$TEST_FAKETIME")
+offset_file="$SESSION/clock-offset"
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 python3 "$ROOT/scripts/lib/sample_motto_server.py" "$port" &
@@ -104,9 +106,10 @@ start_board() {  # mode
   local folder="$SESSION/board-$1"
   mkdir -p "$folder"
   settings_for_mode "$1" > "$folder/Text.ini"
-  echo $(( $(date -d "$MOMENT" +%s) - LEAD - $(date +%s) )) > "$FAKETIME_OFFSET_FILE"
+  echo $(( $(date -d "$MOMENT" +%s) - LEAD - $(date +%s) )) > "$offset_file"
   # exec: the Wine process is this very process, so it can be frozen by its id.
-  (cd "$folder" && TAVIRO_MOTTO_URL="http://127.0.0.1:$port/dsapi/" exec "$WINE" "$exe" >/dev/null 2>&1) &
+  (cd "$folder" && TAVIRO_MOTTO_URL="http://127.0.0.1:$port/dsapi/" LD_PRELOAD="$faketime" \
+     FAKETIME_OFFSET_FILE="$offset_file" exec "$WINE" "$exe" >/dev/null 2>&1) &
   board=$!
 }
 
