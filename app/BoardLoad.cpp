@@ -7,21 +7,37 @@
 #include "core/target_moment.h"
 #include "ui/settings_file.h"
 
+namespace {
+
+// The board's face names before it has read the file: the defaults of the three font keys.
+FaceNames FacesOf(const std::string& title, const std::string& display, const std::string& motto)
+{
+    FaceNames faces;
+    faces.title = title;
+    faces.display = display;
+    faces.motto = motto;
+    return faces;
+}
+
+}  // namespace
+
+// The whole file appears at once, or not at all; a file that another board wrote meanwhile
+// stays as it is. When nothing can be written, the board still shows its defaults.
 BOOL CTaviroDlg::WriteDefaultSettings(std::string path)
 {
     if (SettingsFileExists(path)) return TRUE;
-    FaceNames faces;
-    faces.title = m_strTitleFont;
-    faces.display = m_strDisplayFont;
-    faces.motto = m_strMottoFont;
-    for (const auto& [key, value] : DefaultSettings(CTime::GetCurrentTime().GetYear(), faces))
-        ::WritePrivateProfileStringA(kSettingsSection, key.c_str(), value.c_str(), kSettingsPath);
-    return TRUE;
+    const FaceNames faces = FacesOf(m_strTitleFont, m_strDisplayFont, m_strMottoFont);
+    const int year = CTime::GetCurrentTime().GetYear();
+    return CreateSettingsFile(path, DefaultSettings(year, faces)) ? TRUE : FALSE;
 }
 
 void CTaviroDlg::LoadSettings()
 {
-    const BoardSettings settings = ReadBoardSettings(ReadSetting);
+    // A key the file lacks reads as its default, so a damaged file still shows a board.
+    const FaceNames faces = FacesOf(m_strTitleFont, m_strDisplayFont, m_strMottoFont);
+    const int year = CTime::GetCurrentTime().GetYear();
+    const BoardSettings settings =
+        ReadBoardSettings(StoredOrDefault(ReadStoredSetting, year, faces));
     m_strTitle = settings.title;
     m_strTitleFont = settings.titleFont;
     m_strDisplayFont = settings.displayFont;

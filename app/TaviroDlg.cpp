@@ -255,8 +255,10 @@ void CTaviroDlg::OnMenuRestart()
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (::CreateProcessA(path, nullptr, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
-                         nullptr, &startup, &process)) {
+    // Quoted, so that a path with blanks does not reach the successor as an argument.
+    std::string commandLine = std::string("\"") + path + "\"";
+    if (::CreateProcessA(path, &commandLine[0], nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS,
+                         nullptr, nullptr, &startup, &process)) {
         ::CloseHandle(process.hThread);
         ::CloseHandle(process.hProcess);
     }

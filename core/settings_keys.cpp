@@ -48,7 +48,7 @@ constexpr bool TableInKeyOrder() {
 }
 static_assert(TableInKeyOrder(), "settings table rows must follow SettingKey order");
 
-std::string DefaultValue(const SettingSpec& row, int currentYear, const FaceNames& faces) {
+std::string RowDefault(const SettingSpec& row, int currentYear, const FaceNames& faces) {
     switch (row.source) {
         case D::kNextYear:
             return FormatInt(currentYear + 1);
@@ -70,12 +70,16 @@ const SettingSpec& SettingAt(SettingKey key) { return kTable[key]; }
 
 const char* KeyName(SettingKey key) { return kTable[key].name; }
 
+std::string DefaultValue(SettingKey key, int currentYear, const FaceNames& faces) {
+    return RowDefault(kTable[key], currentYear, faces);
+}
+
 std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear,
                                                                  const FaceNames& faces) {
     std::vector<std::pair<std::string, std::string>> settings;
     settings.reserve(kTable.size());
     for (const SettingSpec& row : kTable) {
-        settings.emplace_back(row.name, DefaultValue(row, currentYear, faces));
+        settings.emplace_back(row.name, RowDefault(row, currentYear, faces));
     }
     return settings;
 }

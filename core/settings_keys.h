@@ -63,6 +63,9 @@ struct FaceNames {
 const SettingSpec& SettingAt(SettingKey key);
 const char* KeyName(SettingKey key);
 
+// The value a new settings file gets for one key.
+std::string DefaultValue(SettingKey key, int currentYear, const FaceNames& faces);
+
 // The 26 keys with the values a new settings file gets, in table order.
 std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear,
                                                                  const FaceNames& faces);

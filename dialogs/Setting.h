@@ -13,6 +13,7 @@
 #include "dialogs/Sound.h"
 #include "ui/dialog.h"
 #include "ui/gdi.h"
+#include "ui/settings_file.h"
 #include "ui/subclassed_window.h"
 
 // Face names offered by the font lists, refilled at every opening.
@@ -51,7 +52,8 @@ private:
 
     // Saving
     bool TargetTooFarAhead() const;
-    void WriteAllSettings();
+    bool IsChecked(int id) const;
+    SettingValues SettingsToSave() const;
     std::string SelectedItemText(HWND comboBox) const;
     std::string CheckedModeText() const;
 

@@ -10,6 +10,7 @@
 #include "dialogs/MyMessage.h"
 #include "dialogs/SoundRecorder.h"
 #include "ui/dialog.h"
+#include "ui/settings_file.h"
 #include "ui/subclassed_window.h"
 
 class CSound : public DialogBase {
@@ -33,7 +34,7 @@ private:
     void ShowButtonIcons() const;
     void OnCheckPlay();
     void OnRecordOwn();
-    void WriteSoundSettings() const;
+    SettingValues SoundSettingsToSave() const;
 
     // The sound file (SoundFile.cpp)
     void OnUseFile();
