@@ -26,8 +26,8 @@ const auto kFetchDeadline = std::chrono::seconds(30);
 // thread that a broken network layer would keep.
 const auto kCancelGrace = std::chrono::seconds(5);
 // Every start wants today's sentence, never a cached one, and counts the redirects itself.
-const DWORD kRequestFlags = INTERNET_FLAG_TRANSFER_ASCII | INTERNET_FLAG_RELOAD |
-                            INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
+const DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
+                            INTERNET_FLAG_NO_AUTO_REDIRECT;
 
 enum class Outcome { Pending, Reply, SystemError, FailedStatus, TooManyRedirects };
 
@@ -165,13 +165,15 @@ bool Download::WaitForThreadEnd(Clock::duration bound)
     return m_changed.wait_for(hold, bound, [this] { return m_threadEnded; });
 }
 
-void SetTimeouts(HINTERNET session)
+// A server that answers slowly or not at all ends a call at these limits, also where
+// closing its handles does not (Wine keeps a blocked receive going until its limit).
+void SetTimeouts(HINTERNET handle)
 {
-    ::InternetSetOptionA(session, INTERNET_OPTION_CONNECT_TIMEOUT,
+    ::InternetSetOptionA(handle, INTERNET_OPTION_CONNECT_TIMEOUT,
                          const_cast<DWORD*>(&kConnectTimeoutMs), sizeof(DWORD));
-    ::InternetSetOptionA(session, INTERNET_OPTION_RECEIVE_TIMEOUT,
+    ::InternetSetOptionA(handle, INTERNET_OPTION_RECEIVE_TIMEOUT,
                          const_cast<DWORD*>(&kReceiveTimeoutMs), sizeof(DWORD));
-    ::InternetSetOptionA(session, INTERNET_OPTION_SEND_TIMEOUT,
+    ::InternetSetOptionA(handle, INTERNET_OPTION_SEND_TIMEOUT,
                          const_cast<DWORD*>(&kReceiveTimeoutMs), sizeof(DWORD));
 }
 
@@ -244,22 +246,68 @@ MottoFetch Download::Result()
     return fetch;
 }
 
-int StatusOf(HINTERNET file)
+// One GET with its own connection, open for reading its answer.
+class Request {
+public:
+    // False, with the reason in GetLastError, when the request could not be sent.
+    bool Send(HINTERNET session, const std::string& url);
+    HINTERNET Get() const { return m_request.Get(); }
+    int Status() const;
+    bool RedirectTarget(std::string* url) const;
+
+private:
+    InternetHandle m_connection;
+    InternetHandle m_request;
+};
+
+bool Request::Send(HINTERNET session, const std::string& url)
+{
+    char host[INTERNET_MAX_HOST_NAME_LENGTH] = {};
+    char path[INTERNET_MAX_URL_LENGTH] = {};
+    char query[INTERNET_MAX_URL_LENGTH] = {};
+    URL_COMPONENTSA parts{};
+    parts.dwStructSize = sizeof parts;
+    parts.lpszHostName = host;
+    parts.dwHostNameLength = sizeof host;
+    parts.lpszUrlPath = path;
+    parts.dwUrlPathLength = sizeof path;
+    parts.lpszExtraInfo = query;
+    parts.dwExtraInfoLength = sizeof query;
+    if (!::InternetCrackUrlA(url.c_str(), 0, 0, &parts)) return false;
+    const bool secure = parts.nScheme == INTERNET_SCHEME_HTTPS;
+    if (!secure && parts.nScheme != INTERNET_SCHEME_HTTP) {
+        ::SetLastError(ERROR_INTERNET_UNRECOGNIZED_SCHEME);
+        return false;
+    }
+    m_connection.Reset(::InternetConnectA(session, host, parts.nPort, nullptr, nullptr,
+                                          INTERNET_SERVICE_HTTP, 0, 1));
+    if (!m_connection.Get()) return false;
+    const std::string target = std::string(*path ? path : "/") + query;
+    m_request.Reset(::HttpOpenRequestA(m_connection.Get(), "GET", target.c_str(), nullptr,
+                                       nullptr, nullptr,
+                                       kRequestFlags | (secure ? INTERNET_FLAG_SECURE : 0), 1));
+    if (!m_request.Get()) return false;
+    SetTimeouts(m_request.Get());
+    return ::HttpSendRequestA(m_request.Get(), nullptr, 0, nullptr, 0) != FALSE;
+}
+
+int Request::Status() const
 {
     DWORD status = 0;
     DWORD size = sizeof status;
-    if (!::HttpQueryInfoA(file, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
-                          nullptr))
+    if (!::HttpQueryInfoA(m_request.Get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER,
+                          &status, &size, nullptr))
         return 0;
     return static_cast<int>(status);
 }
 
 // Where a redirect sends the request, as a whole URL.
-bool RedirectTarget(HINTERNET file, std::string* url)
+bool Request::RedirectTarget(std::string* url) const
 {
     char location[INTERNET_MAX_URL_LENGTH] = {};
     DWORD size = sizeof location;
-    if (!::HttpQueryInfoA(file, HTTP_QUERY_LOCATION, location, &size, nullptr)) return false;
+    if (!::HttpQueryInfoA(m_request.Get(), HTTP_QUERY_LOCATION, location, &size, nullptr))
+        return false;
     char combined[INTERNET_MAX_URL_LENGTH] = {};
     DWORD length = sizeof combined;
     if (!::InternetCombineUrlA(url->c_str(), location, combined, &length, 0)) return false;
@@ -299,14 +347,15 @@ void Fetch(Download& download, std::string url)
     if (!download.Adopt(session)) return;
     SetTimeouts(session);
     for (int redirects = 0; !download.Cancelled(); ++redirects) {
-        InternetHandle file(::InternetOpenUrlA(session, url.c_str(), nullptr, 0, kRequestFlags, 1));
-        if (!file.Get()) return download.Settle(Outcome::SystemError, ::GetLastError());
-        const int status = StatusOf(file.Get());
+        Request request;
+        if (!request.Send(session, url))
+            return download.Settle(Outcome::SystemError, ::GetLastError());
+        const int status = request.Status();
         switch (StepForStatus(status, redirects)) {
         case ReplyStep::ReadBody:
-            return ReadBody(download, file.Get());
+            return ReadBody(download, request.Get());
         case ReplyStep::FollowRedirect:
-            if (!RedirectTarget(file.Get(), &url))
+            if (!request.RedirectTarget(&url))
                 return download.Settle(Outcome::FailedStatus, ERROR_SUCCESS, status);
             break;
         case ReplyStep::TooManyRedirects:

@@ -119,6 +119,18 @@ TEST(BoardIcon, CallbackForAnotherIconIdReturnsOne)
     EXPECT_EQ(0u, result);
 }
 
+TEST(BoardIcon, DragIconQueryGetsTheIconItself)
+{
+    Board board(FreshFolder("drag-icon"));
+    ASSERT_TRUE(board.WaitForWindow());
+    DWORD_PTR dragIcon = 0;
+    ::SendMessageTimeoutA(board.Window(), WM_QUERYDRAGICON, 0, 0, SMTO_ABORTIFHUNG, 5000, &dragIcon);
+    DWORD_PTR windowIcon = 0;
+    ::SendMessageTimeoutA(board.Window(), WM_GETICON, ICON_BIG, 0, SMTO_ABORTIFHUNG, 5000, &windowIcon);
+    EXPECT_NE(0u, windowIcon);
+    EXPECT_EQ(windowIcon, dragIcon);
+}
+
 TEST(BoardIcon, DoubleClickMinimisesAndRestores)
 {
     Board board(FreshFolder("double-click"));
