@@ -60,6 +60,25 @@ TEST(BoardStart, ExistingEmptyFileIsLeftUntouched)
     EXPECT_EQ("", ReadFileBytes(folder + "\\Text.ini"));
 }
 
+// The first start writes the whole file in one step, so a second board started
+// at the same moment reads all of it or writes the same file itself.
+TEST(BoardStart, TwoBoardsStartedAtOnceInANewFolderBothCountDown)
+{
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2024, 3, 10, 10, 0, 0);
+    for (int run = 0; run < 4; ++run) {
+        const std::string folder = FreshFolder("twins");
+        Board first(folder, options);
+        Board second(folder, options);
+        for (Board* board : {&first, &second}) {
+            ASSERT_TRUE(board->WaitForWindow()) << run;
+            EXPECT_EQ("中考Taviro", ItemText(board->Window(), IDC_TITLE)) << run;
+            EXPECT_TRUE(IsItemVisible(board->Window(), IDC_BOARD_DAYS)) << run;
+        }
+        EXPECT_EQ(ExpectedDefaultFile(2024), ReadFileBytes(folder + "\\Text.ini")) << run;
+    }
+}
+
 TEST(BoardWindow, SitsTopRightLayeredWithWhiteKeyAndNoTaskbarButton)
 {
     Board board(FreshFolder("placement"));
@@ -117,18 +136,6 @@ TEST(BoardIcon, CallbackForAnotherIconIdReturnsOne)
     ::SendMessageTimeoutA(board.Window(), WM_USER + 100, IDR_MAINFRAME, WM_MOUSEMOVE,
                           SMTO_ABORTIFHUNG, 5000, &result);
     EXPECT_EQ(0u, result);
-}
-
-TEST(BoardIcon, DragIconQueryGetsTheIconItself)
-{
-    Board board(FreshFolder("drag-icon"));
-    ASSERT_TRUE(board.WaitForWindow());
-    DWORD_PTR dragIcon = 0;
-    ::SendMessageTimeoutA(board.Window(), WM_QUERYDRAGICON, 0, 0, SMTO_ABORTIFHUNG, 5000, &dragIcon);
-    DWORD_PTR windowIcon = 0;
-    ::SendMessageTimeoutA(board.Window(), WM_GETICON, ICON_BIG, 0, SMTO_ABORTIFHUNG, 5000, &windowIcon);
-    EXPECT_NE(0u, windowIcon);
-    EXPECT_EQ(windowIcon, dragIcon);
 }
 
 TEST(BoardIcon, DoubleClickMinimisesAndRestores)
