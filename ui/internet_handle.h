@@ -4,8 +4,6 @@
 #include <windows.h>
 #include <wininet.h>
 
-#include <utility>
-
 class InternetHandle {
 public:
     explicit InternetHandle(HINTERNET handle = nullptr) : m_handle(handle) {}
@@ -19,7 +17,6 @@ public:
         if (m_handle) ::InternetCloseHandle(m_handle);
         m_handle = handle;
     }
-    HINTERNET Release() { return std::exchange(m_handle, nullptr); }
 
 private:
     HINTERNET m_handle;
