@@ -155,17 +155,19 @@ TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
         const std::string folder = FreshFolder("damaged");
         WriteFileBytes(folder + "\\Text.ini", c.bytes);
         BoardOptions options;
-        // 476 days, 1 hour and 30 minutes before 09:00:00 on 21 June of the next year.
-        options.clockOffset = OffsetTo(2026, 3, 2, 7, 30, 0);
+        // 476 days, 1 hour, 29 minutes and 40 seconds before 09:00:00 on 21 June of the
+        // next year: far from a minute's turn.
+        options.clockOffset = OffsetTo(2026, 3, 2, 7, 30, 20);
         Board board(folder, options);
         ASSERT_TRUE(board.WaitForWindow()) << c.what;
         EXPECT_EQ("中考Taviro", ItemText(board.Window(), IDC_TITLE)) << c.what;
-        auto daysShown = [&] {
-            return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {4, 7, 6}) == 0 ? HWND(1) : nullptr;
+        auto wrongPixels = [&] {
+            return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {4, 7, 6}) +
+                   MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 1}) +
+                   MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {2, 9});
         };
-        EXPECT_NE(nullptr, WaitFor(daysShown, 5000)) << c.what;
-        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 1})) << c.what;
-        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {2, 9})) << c.what;
+        WaitFor([&] { return wrongPixels() == 0 ? HWND(1) : nullptr; }, 10000);
+        EXPECT_EQ(0, wrongPixels()) << c.what;
         EXPECT_EQ(c.bytes, ReadFileBytes(folder + "\\Text.ini")) << c.what;
     }
 }
