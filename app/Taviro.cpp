@@ -13,11 +13,14 @@ CTaviroApp theApp;
 namespace {
 
 // Started from the Run key at logon, the board is given the folder its
-// settings were saved in; everything else uses the working directory.
+// settings were saved in; everything else uses the working directory. An
+// argument that names no folder is not one of ours and is ignored.
 void EnterSettingsFolder()
 {
     std::string folder;
-    if (SettingsFolderFromCommandLine(::GetCommandLineA(), &folder))
+    if (!SettingsFolderFromCommandLine(::GetCommandLineA(), &folder)) return;
+    const DWORD attributes = ::GetFileAttributesA(folder.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         ::SetCurrentDirectoryA(folder.c_str());
 }
 

@@ -44,9 +44,6 @@ private:
     void LoadSettings();
 
     // Web motto (WebMotto.cpp)
-    bool GetUrlText(const std::string& url, std::string* text);
-    std::string ConvertCodePage(const std::string& text, UINT from, UINT to);
-    std::string ExtractMottoText(const std::string& reply);
     std::string FetchMottoBody();
 
     // Clock (TaviroDlgClock.cpp)

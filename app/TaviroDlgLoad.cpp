@@ -6,17 +6,20 @@
 #include "core/target_moment.h"
 #include "ui/settings_file.h"
 
+// The whole file appears at once, or not at all; a file that another board wrote meanwhile
+// stays as it is. When nothing can be written, the board still shows its defaults.
 BOOL CTaviroDlg::WriteDefaultSettings(std::string path)
 {
     if (SettingsFileExists(path)) return TRUE;
-    for (const auto& [key, value] : DefaultSettings(CTime::GetCurrentTime().GetYear()))
-        ::WritePrivateProfileStringA(kSettingsSection, key.c_str(), value.c_str(), kSettingsPath);
-    return TRUE;
+    const int year = CTime::GetCurrentTime().GetYear();
+    return CreateSettingsFile(path, DefaultSettings(year)) ? TRUE : FALSE;
 }
 
 void CTaviroDlg::LoadSettings()
 {
-    m_settings = ReadBoardSettings(ReadSetting);
+    // A key the file lacks reads as its default, so a damaged file still shows a board.
+    const int year = CTime::GetCurrentTime().GetYear();
+    m_settings = ReadBoardSettings(StoredOrDefault(ReadStoredSetting, year));
     m_tmTarget = TargetMoment(m_settings.targetYear, m_settings.targetMonth, m_settings.targetDay,
                               m_settings.targetHour, m_settings.targetMinute,
                               m_settings.targetSecond, CTime::GetCurrentTime());

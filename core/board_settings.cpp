@@ -1,5 +1,7 @@
 #include "core/board_settings.h"
 
+#include <utility>
+
 #include "core/rgb_text.h"
 #include "core/text_int.h"
 
@@ -65,6 +67,13 @@ BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& re
     settings.mode = DisplayModeFrom(ReadInt(read(kMode)));
     ReadPlayback(read, &settings);
     return settings;
+}
+
+std::function<std::string(SettingKey)> StoredOrDefault(StoredSetting stored, int currentYear) {
+    return [stored = std::move(stored), currentYear](SettingKey key) {
+        std::optional<std::string> value = stored(key);
+        return value ? *value : DefaultValue(key, currentYear);
+    };
 }
 
 BoardColour BoardColourFromWord(const std::string& word) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/settings_keys.h"
@@ -50,6 +51,14 @@ struct BoardSettings {
 // Reads the board's 25 keys through `read`, which returns a key's stored value or "" when it
 // is missing. The typed motto (kOwnMotto) is not read while the web motto is on.
 BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& read);
+
+// A key's value as the file holds it; nothing when the file does not hold the key.
+using StoredSetting = std::function<std::optional<std::string>(SettingKey)>;
+
+// The board's reader: a key the file holds reads as stored, even when its value is empty; a
+// key it lacks reads as that key's default, so an empty, foreign-encoded or damaged file
+// shows the default board instead of an invisible one. The file itself is left as it is.
+std::function<std::string(SettingKey)> StoredOrDefault(StoredSetting stored, int currentYear);
 
 // "蓝色", "红色" and "黄色" pick their colour; every other word, "绿色" and "" included, is green.
 BoardColour BoardColourFromWord(const std::string& word);

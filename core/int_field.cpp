@@ -52,8 +52,8 @@ IntFieldError ReadIntField(const std::string& text, int minValue, int maxValue, 
     int number = 0;
     if (!ParseSignedDecimal(text, &pos, &number)) return IntFieldError::NotInteger;
     if (SkipBlanks(text, pos) != text.size()) return IntFieldError::NotInteger;
-    if (number < minValue || number > maxValue) return IntFieldError::OutOfRange;
     if (value != nullptr) *value = number;
+    if (number < minValue || number > maxValue) return IntFieldError::OutOfRange;
     return IntFieldError::None;
 }
 

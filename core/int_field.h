@@ -13,7 +13,8 @@ extern const char kIntegerPrompt[];
 // Reads `text` as a decimal integer: blanks or tabs before and after, an
 // optional sign, at least one digit and nothing else. A number beyond the
 // range of int counts as no integer. A value outside [minValue, maxValue]
-// is OutOfRange. `*value` is set only when the result is None.
+// is OutOfRange. `*value` is set to the number read unless the result is
+// NotInteger, so a dialog can keep a refused value as it was typed.
 IntFieldError ReadIntField(const std::string& text, int minValue, int maxValue, int* value);
 
 // The prompt for a value outside its range, with both bounds in decimal.

@@ -16,3 +16,12 @@ inline constexpr size_t kMaxReplyBytes = 64 * 1024;
 // on the second byte of a double-byte character. A key missing from the reply gives an
 // empty value.
 std::string ExtractMottoText(const std::string& reply);
+
+// Whether the reply holds a sentence at all: a "note" or a "content" value with text in it.
+// An error page, a login page, an empty or cut-off reply holds none; such a fetch has failed.
+bool HoldsSentence(const std::string& reply);
+
+// Whether the start of a reply already decides what ExtractMottoText makes of the whole
+// reply: both values have arrived with their end markers. Nothing that follows can change
+// them, so reading may stop there even while the server keeps the connection open.
+bool SentenceArrived(const std::string& replyStart);

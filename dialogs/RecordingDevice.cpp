@@ -34,7 +34,14 @@ void RecordingDevice::Record()
 
 void RecordingDevice::Pause() const { ::mciSendCommandA(m_wDeviceID, MCI_PAUSE, 0, 0); }
 
-void RecordingDevice::Resume() const { ::mciSendCommandA(m_wDeviceID, MCI_RESUME, 0, 0); }
+void RecordingDevice::Resume()
+{
+    if (!m_bRecording) {
+        Record();
+        return;
+    }
+    ::mciSendCommandA(m_wDeviceID, MCI_RESUME, 0, 0);
+}
 
 void RecordingDevice::Stop()
 {

@@ -21,8 +21,10 @@ public:
     // These return at once; the device records until told otherwise.
     void Record();
     void Pause() const;
-    void Resume() const;
-    // Ends the recording and writes it; 0 or the MCI error.
+    // Goes on recording; a device a failed save has stopped starts again.
+    void Resume();
+    // Stops the recording and writes it; 0 or the MCI error. After an error
+    // the device is stopped, and Record or Resume goes on with the recording.
     MCIERROR Save(const char* path);
     void Close();
 

@@ -15,6 +15,7 @@
 #include "ui/dialog.h"
 #include "ui/gdi.h"
 #include "ui/icon.h"
+#include "ui/settings_file.h"
 
 class CSetting : public DialogBase {
 public:
@@ -50,7 +51,8 @@ private:
 
     // Saving (SettingSave.cpp)
     bool TargetTooFarAhead() const;
-    void WriteAllSettings();
+    bool IsChecked(int id) const;
+    SettingValues SettingsToSave() const;
     std::string SelectedItemText(HWND comboBox) const;
     std::string CheckedModeText() const;
 

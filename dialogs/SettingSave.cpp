@@ -1,4 +1,5 @@
-// Saving the settings dialog: validate, write every key, ask for a restart.
+// Saving the settings dialog: validate, write every key in one step, ask for a
+// restart, or say that nothing was saved.
 #include "dialogs/Setting.h"
 
 #include <cstring>
@@ -27,7 +28,12 @@ void CSetting::OnOK()
         m_dlgMessage.Show(kTooFarNotice);
         return;
     }
-    WriteAllSettings();
+    // Nothing was written: the dialog stays open with what the user typed.
+    if (!SaveSettings(SettingsToSave())) {
+        m_dlgMessage.Show(kSettingsNotSavedNotice);
+        return;
+    }
+    SetRunAtStartup(IsChecked(IDC_SET_RUN_AT_STARTUP) ? 1 : 0);
     // Only now is every key on disk; the board reads them at its next start.
     m_dlgMessage.Show(kRestartNotice);
     DialogBase::OnOK();
@@ -44,36 +50,38 @@ bool CSetting::TargetTooFarAhead() const
     return WholeDaysUntil(target.Seconds(), now.Seconds()) > kMostDaysAhead;
 }
 
-void CSetting::WriteAllSettings()
+bool CSetting::IsChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED; }
+
+SettingValues CSetting::SettingsToSave() const
 {
-    WriteSetting(kTitle, GetDlgItemText(IDC_SET_TITLE));
-    WriteSetting(kBoardColour, SelectedItemText(m_cbBoardColour));
-    WriteSetting(kYear, FormatInt(m_nYear));
-    WriteSetting(kMonth, FormatInt(m_nMonth));
-    WriteSetting(kDay, FormatInt(m_nDay));
-    WriteSetting(kHour, FormatInt(m_nHour));
-    WriteSetting(kMinute, FormatInt(m_nMinute));
-    WriteSetting(kSecond, FormatInt(m_nSecond));
-    const bool runAtLogon = ::IsDlgButtonChecked(m_hWnd, IDC_SET_RUN_AT_STARTUP) == BST_CHECKED;
-    WriteSetting(kRunAtStartup, Flag(runAtLogon));
-    SetRunAtStartup(runAtLogon ? 1 : 0);
-    WriteSetting(kAutoMotto, Flag(::IsDlgButtonChecked(m_hWnd, IDC_SET_AUTO_MOTTO) == BST_CHECKED));
-    WriteSetting(kOwnMotto, m_strOwnMotto);
-    WriteSetting(kSignature, m_strSignature);
-
-    std::string colour;
-    FormatRgbText(&colour, m_crTitle);
-    WriteSetting(kTitleColour, colour);
-    FormatRgbText(&colour, m_crDisplay);
-    WriteSetting(kDisplayColour, colour);
-    FormatRgbText(&colour, m_crMotto);
-    WriteSetting(kMottoColour, colour);
-
-    WriteSetting(kMode, CheckedModeText());
-    WriteSetting(kTitleFont, SelectedItemText(m_cbTitleFont));
-    WriteSetting(kDisplayFont, SelectedItemText(m_cbDisplayFont));
-    WriteSetting(kMottoFont, SelectedItemText(m_cbMottoFont));
-    WriteSetting(kMottoHeading, m_strMottoHeading);
+    std::string titleColour;
+    std::string displayColour;
+    std::string mottoColour;
+    FormatRgbText(&titleColour, m_crTitle);
+    FormatRgbText(&displayColour, m_crDisplay);
+    FormatRgbText(&mottoColour, m_crMotto);
+    return {
+        {kTitle, GetDlgItemText(IDC_SET_TITLE)},
+        {kBoardColour, SelectedItemText(m_cbBoardColour)},
+        {kYear, FormatInt(m_nYear)},
+        {kMonth, FormatInt(m_nMonth)},
+        {kDay, FormatInt(m_nDay)},
+        {kHour, FormatInt(m_nHour)},
+        {kMinute, FormatInt(m_nMinute)},
+        {kSecond, FormatInt(m_nSecond)},
+        {kRunAtStartup, Flag(IsChecked(IDC_SET_RUN_AT_STARTUP))},
+        {kAutoMotto, Flag(IsChecked(IDC_SET_AUTO_MOTTO))},
+        {kOwnMotto, m_strOwnMotto},
+        {kSignature, m_strSignature},
+        {kTitleColour, titleColour},
+        {kDisplayColour, displayColour},
+        {kMottoColour, mottoColour},
+        {kMode, CheckedModeText()},
+        {kTitleFont, SelectedItemText(m_cbTitleFont)},
+        {kDisplayFont, SelectedItemText(m_cbDisplayFont)},
+        {kMottoFont, SelectedItemText(m_cbMottoFont)},
+        {kMottoHeading, m_strMottoHeading},
+    };
 }
 
 std::string CSetting::SelectedItemText(HWND comboBox) const

@@ -145,16 +145,22 @@ void CSound::OnRecordOwn() { EnableRecorderButtons(true); }
 void CSound::OnOK()
 {
     if (!UpdateData(TRUE)) return;
-    WriteSoundSettings();
+    // Nothing was written: the dialog stays open with what the user chose.
+    if (!SaveSettings(SoundSettingsToSave())) {
+        Notify(kSettingsNotSavedNotice);
+        return;
+    }
     EndDialog(IDOK);
 }
 
-void CSound::WriteSoundSettings() const
+SettingValues CSound::SoundSettingsToSave() const
 {
-    WriteSetting(kPlaySound, m_bPlay == TRUE ? "1" : "0");
-    WriteSetting(kSchedule, GetDlgItemText(IDC_SND_SCHEDULE));
-    WriteSetting(kSoundHour, FormatInt(m_nHour));
-    WriteSetting(kSoundMinute, FormatInt(m_nMinute));
-    WriteSetting(kSoundSecond, FormatInt(m_nSecond));
-    WriteSetting(kSoundFile, m_strSoundFile);
+    return {
+        {kPlaySound, m_bPlay == TRUE ? "1" : "0"},
+        {kSchedule, GetDlgItemText(IDC_SND_SCHEDULE)},
+        {kSoundHour, FormatInt(m_nHour)},
+        {kSoundMinute, FormatInt(m_nMinute)},
+        {kSoundSecond, FormatInt(m_nSecond)},
+        {kSoundFile, m_strSoundFile},
+    };
 }

@@ -11,6 +11,7 @@
 #include "dialogs/RecordingDevice.h"
 #include "ui/dialog.h"
 #include "ui/icon.h"
+#include "ui/settings_file.h"
 
 class EarlierRecording;
 
@@ -37,7 +38,7 @@ private:
     void ShowButtonIcons() const;
     void OnCheckPlay();
     void OnRecordOwn();
-    void WriteSoundSettings() const;
+    SettingValues SoundSettingsToSave() const;
 
     // The sound file (SoundFile.cpp)
     void OnUseFile();

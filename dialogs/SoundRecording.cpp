@@ -60,9 +60,11 @@ void CSound::OnPause()
     }
 }
 
-// A save the device refuses leaves the recording open, as it was. A save
-// that holds no sound (no capture device) ends the recording. Either way the
-// earlier clip is back in place and the dialog's sound file is unchanged.
+// A save the device refuses leaves the recording open and going on (a
+// paused one goes on at the next resume), so a retry holds everything up to
+// its own press. A save that holds no sound (no capture device) ends the
+// recording. Either way the earlier clip is back in place and the dialog's
+// sound file is unchanged.
 void CSound::OnSave()
 {
     if (m_recorder.SavePressed() == SaveAction::NoRecording) {
@@ -75,6 +77,7 @@ void CSound::OnSave()
     switch (m_recorder.SaveFinished(error == 0, hasSound)) {
     case SaveOutcome::DeviceFailed:
         earlier.PutBack();
+        if (!m_recorder.Paused()) m_device.Record();
         ReportRefusedSave(error);
         return;
     case SaveOutcome::NoSound:

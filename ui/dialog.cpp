@@ -4,6 +4,19 @@
 #include "ui/data_exchange.h"
 #include "ui/main_window.h"
 
+namespace {
+
+// A dialog procedure returns these results itself (a brush, an icon); every other result
+// goes through DWLP_MSGRESULT.
+bool ReturnsResultDirectly(UINT message)
+{
+    return (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) ||
+           message == WM_QUERYDRAGICON || message == WM_COMPAREITEM ||
+           message == WM_VKEYTOITEM || message == WM_CHARTOITEM;
+}
+
+}  // namespace
+
 DialogBase::DialogBase(int templateId) : m_templateId(templateId) {}
 
 DialogBase::~DialogBase()
@@ -162,9 +175,7 @@ INT_PTR CALLBACK DialogBase::DialogProc(HWND hWnd, UINT message, WPARAM wParam, 
         self->m_hWnd = nullptr;
     }
     if (!handled) return FALSE;
-    // Colour requests return the brush itself; other messages report the
-    // result through DWLP_MSGRESULT.
-    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) return result;
+    if (ReturnsResultDirectly(message)) return result;
     ::SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, result);
     return TRUE;
 }

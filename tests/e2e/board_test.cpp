@@ -86,6 +86,25 @@ TEST(BoardStart, ExistingEmptyFileIsLeftUntouched)
     EXPECT_EQ("", ReadFileBytes(folder + "\\Text.ini"));
 }
 
+// The first start writes the whole file in one step, so a second board started
+// at the same moment reads all of it or writes the same file itself.
+TEST(BoardStart, TwoBoardsStartedAtOnceInANewFolderBothCountDown)
+{
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2024, 3, 10, 10, 0, 0);
+    for (int run = 0; run < 4; ++run) {
+        const std::string folder = FreshFolder("twins");
+        Board first(folder, options);
+        Board second(folder, options);
+        for (Board* board : {&first, &second}) {
+            ASSERT_TRUE(board->WaitForWindow()) << run;
+            EXPECT_EQ("中考Taviro", ItemText(board->Window(), IDC_TITLE)) << run;
+            EXPECT_TRUE(IsItemVisible(board->Window(), IDC_BOARD_DAYS)) << run;
+        }
+        EXPECT_EQ(kDefaultFileOf2024, ReadFileBytes(folder + "\\Text.ini")) << run;
+    }
+}
+
 TEST(BoardWindow, SitsTopRightLayeredWithWhiteKeyAndNoTaskbarButton)
 {
     Board board(FreshFolder("placement"));

@@ -138,6 +138,46 @@ TEST(BoardClock, PastTheTargetTheHoursBoardShowsTheMinusAsZero)
     EXPECT_EQ(0, minutes());
 }
 
+// The board never turns invisible: a file it cannot make sense of reads as the default
+// settings, and is left as it is for the user to repair.
+TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    // "[屏幕计时器]\r\n模式=3\r\n" as a current text editor saves it: UTF-8 without a mark.
+    const std::string utf8 =
+        "[\xE5\xB1\x8F\xE5\xB9\x95\xE8\xAE\xA1\xE6\x97\xB6\xE5\x99\xA8]\r\n\xE6\xA8\xA1\xE5\xBC\x8F=3\r\n";
+    const Case cases[] = {
+        {"empty", ""},
+        {"UTF-8", utf8},
+        {"garbage", std::string("\x00\xFF\x13 garbage \x80\r\n=\x01", 18)},
+        {"no section", std::string(KeyName(kMode)) + "=3\r\n" + KeyName(kYear) + "=2026\r\n"},
+    };
+    const Strip strip(IDB_DIGITS_YELLOW);
+    const int blank = 10;
+    for (const Case& c : cases) {
+        const std::string folder = FreshFolder("damaged");
+        WriteFileBytes(folder + "\\Text.ini", c.bytes);
+        BoardOptions options;
+        // 476 days, 1 hour, 29 minutes and 40 seconds before 09:00:00 on 21 June of the
+        // next year: far from a minute's turn.
+        options.clockOffset = OffsetTo(2026, 3, 2, 7, 30, 20);
+        Board board(folder, options);
+        ASSERT_TRUE(board.WaitForWindow()) << c.what;
+        EXPECT_EQ("中考Taviro", ItemText(board.Window(), IDC_TITLE)) << c.what;
+        auto wrongPixels = [&] {
+            return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {4, 7, 6}) +
+                   MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 1}) +
+                   MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {2, 9});
+        };
+        WaitFor([&] { return wrongPixels() == 0 ? HWND(1) : nullptr; }, 10000);
+        EXPECT_EQ(0, wrongPixels()) << c.what;
+        EXPECT_EQ(c.bytes, ReadFileBytes(folder + "\\Text.ini")) << c.what;
+    }
+}
+
 TEST(BoardLayout, EachModeShowsExactlyItsControls)
 {
     const std::vector<int> all = {IDC_TITLE,        IDC_DAY_UNIT,      IDC_MOTTO,

@@ -30,14 +30,16 @@ SOCKET BindLoopback(int* port)
     return s;
 }
 
-void SendAll(SOCKET client, const std::string& bytes)
+// False when the client has gone.
+bool SendAll(SOCKET client, const std::string& bytes)
 {
     size_t sent = 0;
     while (sent < bytes.size()) {
         const int n = ::send(client, bytes.data() + sent, static_cast<int>(bytes.size() - sent), 0);
-        if (n <= 0) return;
+        if (n <= 0) return false;
         sent += n;
     }
+    return true;
 }
 
 }  // namespace
@@ -88,6 +90,7 @@ void LoopbackServer::Serve()
             ::closesocket(client);
             return;
         }
+        ++m_open;
         std::thread([this, client] { Answer(client); }).detach();
     }
 }
@@ -103,14 +106,15 @@ void LoopbackServer::Answer(SOCKET client)
     }
     ++m_requests;
     if (m_mode == Mode::Silent) {
-        // Accepts and never answers, until the test ends.
-        while (!m_stopping) ::Sleep(100);
+        HoldOpen(client);
     } else if (m_mode == Mode::Endless) {
         SendAll(client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n");
-        while (!m_stopping) {
-            SendAll(client, "{\"content\":\"x\",");
-            ::Sleep(200);
-        }
+        while (!m_stopping && SendAll(client, "{\"content\":\"x\",")) ::Sleep(200);
+    } else if (m_mode == Mode::Raw) {
+        SendAll(client, m_body);
+    } else if (m_mode == Mode::RawKeptOpen) {
+        SendAll(client, m_body);
+        HoldOpen(client);
     } else {
         SendAll(client, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
                             std::to_string(m_body.size()) + "\r\nConnection: close\r\n\r\n" +
@@ -118,6 +122,21 @@ void LoopbackServer::Answer(SOCKET client)
     }
     ::shutdown(client, SD_SEND);
     ::closesocket(client);
+    --m_open;
+}
+
+void LoopbackServer::HoldOpen(SOCKET client)
+{
+    char chunk[1024];
+    while (!m_stopping) {
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(client, &readable);
+        timeval wait{0, 100000};
+        if (::select(0, &readable, nullptr, nullptr, &wait) != 0 &&
+            ::recv(client, chunk, sizeof chunk, 0) <= 0)
+            return;
+    }
 }
 
 std::string SampleReply()

@@ -1,6 +1,6 @@
 // A small HTTP server on 127.0.0.1 inside the test program, standing in for the
-// daily-sentence service: fixed replies, slow or endless ones, and a count of
-// the requests it got.
+// daily-sentence service: fixed replies, slow or endless ones, whole answers
+// written out byte for byte, and a count of the requests and open connections.
 #pragma once
 #include <winsock2.h>
 
@@ -10,7 +10,11 @@
 
 class LoopbackServer {
 public:
-    enum class Mode { Reply, Endless, Silent };
+    // Reply: a 200 with the body. Endless: a 200 whose body never ends.
+    // Silent: never answers. Raw: the body is the whole answer, status line
+    // and headers included, then the connection closes. RawKeptOpen: the same,
+    // but the connection stays open until the client closes it.
+    enum class Mode { Reply, Endless, Silent, Raw, RawKeptOpen };
 
     LoopbackServer(Mode mode, const std::string& body);
     ~LoopbackServer();
@@ -20,18 +24,23 @@ public:
     int Port() const { return m_port; }
     std::string Url() const;
     int Requests() const { return m_requests.load(); }
+    // Connections accepted and not yet closed by either side.
+    int OpenConnections() const { return m_open.load(); }
     // A loopback port on which nothing listens.
     static int ClosedPort();
 
 private:
     void Serve();
     void Answer(SOCKET client);
+    // Waits until the client closes the connection or the server stops.
+    void HoldOpen(SOCKET client);
 
     Mode m_mode;
     std::string m_body;
     SOCKET m_listener = INVALID_SOCKET;
     int m_port = 0;
     std::atomic<int> m_requests{0};
+    std::atomic<int> m_open{0};
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
 };

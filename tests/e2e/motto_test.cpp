@@ -33,6 +33,52 @@ std::vector<HWND> MessageBoxesOf(DWORD processId)
     return boxes;
 }
 
+// The static control that holds a message box's text.
+const int kMessageBoxText = 0xFFFF;
+const char kFallbackBlock[] = "\t网络错误，请手动撰写\r\n\t\t\t\t\t三年二班";
+const char kSampleBlock[] = "\t坚持下去。\r\n\tKeep going.\r\n\t\t\t\t\t三年二班";
+
+// What a board fetching from `url` showed: the text of each message it brought (each
+// dismissed) and its motto block once it appeared.
+struct Shown {
+    std::vector<std::string> messages;
+    std::string motto;
+    DWORD boardAfterMs = 0;
+};
+
+Shown StartFetchingFrom(const std::string& url, DWORD timeoutMs = 20000)
+{
+    BoardOptions options;
+    options.mottoUrl = url;
+    const DWORD started = ::GetTickCount();
+    Board board(FolderWithAuto("fetch", "1"), options);
+    const DWORD id = board.ProcessId();
+    Shown shown;
+    HWND window = WaitFor(
+        [&] {
+            for (HWND box : MessageBoxesOf(id)) {
+                shown.messages.push_back(WindowText(::GetDlgItem(box, kMessageBoxText)));
+                ::SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+            }
+            return BoardWindowOf(id);
+        },
+        timeoutMs);
+    shown.boardAfterMs = ::GetTickCount() - started;
+    if (window) shown.motto = ItemText(window, IDC_MOTTO);
+    return shown;
+}
+
+bool AllConnectionsClosed(const LoopbackServer& server, DWORD timeoutMs = 5000)
+{
+    return WaitFor([&] { return server.OpenConnections() == 0 ? HWND(1) : nullptr; }, timeoutMs) != nullptr;
+}
+
+std::string RawAnswer(const std::string& statusLine, const std::string& headers, const std::string& body)
+{
+    return statusLine + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
 }  // namespace
 
 TEST(WebMotto, TheDailySentenceAndTheSignatureFillTheMottoBlock)
@@ -114,5 +160,70 @@ TEST(WebMotto, ASlowOrEndlessReplyDoesNotKeepTheBoardAway)
         const char* name = modes[i] == LoopbackServer::Mode::Silent ? "silent" : "endless";
         ASSERT_NE(nullptr, shown) << name;
         EXPECT_LT(::GetTickCount() - started, 60000u) << name;
+        EXPECT_TRUE(AllConnectionsClosed(*servers[i])) << name << ": the download was cancelled, not left running";
     }
+}
+
+TEST(WebMotto, AnAnswerWithoutASentenceGivesOneMessageAndTheFallback)
+{
+    struct Case {
+        const char* what;
+        std::string answer;
+        const char* message;
+    };
+    const char* const kNoSentence = "每日一句服务器的回复里没有句子。";
+    const Case cases[] = {
+        {"404 with a sentence in its body", RawAnswer("HTTP/1.1 404 Not Found", "", SampleReply()),
+         "每日一句服务器没有给出句子（HTTP 404）。"},
+        {"500", RawAnswer("HTTP/1.1 500 Internal Server Error", "", "oops"),
+         "每日一句服务器没有给出句子（HTTP 500）。"},
+        {"a login page", RawAnswer("HTTP/1.1 200 OK", "Content-Type: text/html\r\n",
+                                   "<html><body><form action=\"/login\">Campus login</form></body></html>"),
+         kNoSentence},
+        {"an empty 200", RawAnswer("HTTP/1.1 200 OK", "", ""), kNoSentence},
+        {"a reply cut off before content", RawAnswer("HTTP/1.1 200 OK", "", "{\"id\":\"7\",\"cont"),
+         kNoSentence},
+        {"a gzip body nobody asked for",
+         RawAnswer("HTTP/1.1 200 OK", "Content-Encoding: gzip\r\n",
+                   std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xab\xae\x05\x00", 14)),
+         kNoSentence},
+    };
+    for (const Case& c : cases) {
+        LoopbackServer server(LoopbackServer::Mode::Raw, c.answer);
+        const Shown shown = StartFetchingFrom(server.Url());
+        EXPECT_EQ(std::vector<std::string>{c.message}, shown.messages) << c.what;
+        EXPECT_EQ(kFallbackBlock, shown.motto) << c.what;
+    }
+}
+
+TEST(WebMotto, ARedirectIsFollowedButALoopEndsAfterFiveWithOneMessage)
+{
+    LoopbackServer service(LoopbackServer::Mode::Reply, SampleReply());
+    LoopbackServer mirror(LoopbackServer::Mode::Raw,
+                          RawAnswer("HTTP/1.1 302 Found", "Location: " + service.Url() + "\r\n", ""));
+    const Shown redirected = StartFetchingFrom(mirror.Url());
+    EXPECT_TRUE(redirected.messages.empty());
+    EXPECT_EQ(kSampleBlock, redirected.motto);
+
+    LoopbackServer loop(LoopbackServer::Mode::Raw,
+                        RawAnswer("HTTP/1.1 301 Moved Permanently", "Location: /dsapi/\r\n", ""));
+    const Shown looped = StartFetchingFrom(loop.Url());
+    EXPECT_EQ(std::vector<std::string>{"每日一句的网址转向太多次，已停止获取。"}, looped.messages);
+    EXPECT_EQ(kFallbackBlock, looped.motto);
+    const int asked = loop.Requests();
+    EXPECT_EQ(6, asked) << "the first request and five redirects";
+    Pause(1000);
+    EXPECT_EQ(asked, loop.Requests()) << "no request after the message";
+}
+
+TEST(WebMotto, ASentenceThatHasArrivedIsShownAtOnceWhileTheServerKeepsTheConnection)
+{
+    // The answer promises more bytes than it sends and never closes.
+    LoopbackServer server(LoopbackServer::Mode::RawKeptOpen,
+                          "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + SampleReply());
+    const Shown shown = StartFetchingFrom(server.Url());
+    EXPECT_TRUE(shown.messages.empty());
+    EXPECT_EQ(kSampleBlock, shown.motto);
+    EXPECT_LT(shown.boardAfterMs, 15000u) << "well before the read limit";
+    EXPECT_TRUE(AllConnectionsClosed(server)) << "the board let go of the connection";
 }

@@ -335,6 +335,11 @@ TEST_F(Recorder, SaveTheDeviceRefusesShowsItsErrorAndKeepsTheEarlierClip)
     lock.Release();
     EXPECT_TRUE(SampleWave() == ReadFileBytes(RecordingIn(m_folder)));
     EXPECT_FALSE(FileExists(RecordingIn(m_folder) + ".previous"));
+
+    // The recording is still open after the refusal; a retry saves it.
+    Click(Sound(), IDC_SND_SAVE);
+    EXPECT_EQ(kSavedNotice, TakeNotice(*m_board));
+    EXPECT_TRUE(IsWaveWithSound(ReadFileBytes(RecordingIn(m_folder))));
 }
 
 TEST_F(Recorder, AfterASaveWhilePausedTheNextRecordingStartsUnpausedFromZero)

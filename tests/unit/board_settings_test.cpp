@@ -1,6 +1,7 @@
 #include "core/board_settings.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -250,3 +251,33 @@ TEST_F(BoardSettingsTest, TitleAndOddValuesAreKeptAsRead) {
 }
 
 }  // namespace
+
+// What the board reads from a file that holds only some keys: the title key with an empty
+// value and the mode; everything else is absent.
+TEST_F(BoardSettingsTest, AKeyTheFileLacksReadsAsItsDefaultAndAnEmptyOneStaysEmpty) {
+    const std::map<SettingKey, std::string> held = {{kTitle, ""}, {kMode, "2"}};
+    auto stored = [&held](SettingKey key) -> std::optional<std::string> {
+        const auto found = held.find(key);
+        if (found == held.end()) return std::nullopt;
+        return found->second;
+    };
+    const BoardSettings s = ReadBoardSettings(StoredOrDefault(stored, 2024));
+    EXPECT_EQ(s.title, "Taviro") << "present but empty";
+    EXPECT_EQ(s.mode, DisplayMode::Compact);
+    EXPECT_EQ(s.mottoHeading, "勉我自强:");
+    EXPECT_EQ(s.titleFont, "黑体");
+    EXPECT_EQ(s.mottoFont, "宋体");
+    EXPECT_EQ(s.titleColour, MakeRgb(255, 255, 255));
+    EXPECT_EQ(s.displayColour, MakeRgb(255, 0, 0));
+    EXPECT_EQ(s.boardColour, BoardColour::Yellow);
+    EXPECT_TRUE(s.autoMotto);
+    EXPECT_FALSE(s.playSound);
+    EXPECT_EQ(s.schedule, "每天");
+    EXPECT_EQ(s.soundHour, 6);
+    EXPECT_EQ(s.targetYear, 2025);
+    EXPECT_EQ(s.targetMonth, 6);
+    EXPECT_EQ(s.targetDay, 21);
+    EXPECT_EQ(s.targetHour, 9);
+    EXPECT_EQ(s.targetMinute, 0);
+    EXPECT_EQ(s.targetSecond, 0);
+}

@@ -11,7 +11,7 @@ struct IntFieldCase {
     int minValue;
     int maxValue;
     IntFieldError error;
-    int value;  // expected when error is None
+    int value;  // the number read; kept also when it is out of range
 };
 
 constexpr IntFieldCase kIntFieldCases[] = {
@@ -24,11 +24,11 @@ constexpr IntFieldCase kIntFieldCases[] = {
     {"007", 0, 23, IntFieldError::None, 7},
     {"-2147483648", -2147483647 - 1, 0, IntFieldError::None, -2147483647 - 1},
     {"2147483647", 0, 2147483647, IntFieldError::None, 2147483647},
-    {"2021", 2022, 2099, IntFieldError::OutOfRange, 0},
-    {"2100", 2022, 2099, IntFieldError::OutOfRange, 0},
-    {"24", 0, 23, IntFieldError::OutOfRange, 0},
-    {"60", 0, 59, IntFieldError::OutOfRange, 0},
-    {"-1", 0, 59, IntFieldError::OutOfRange, 0},
+    {"2021", 2022, 2099, IntFieldError::OutOfRange, 2021},
+    {"2100", 2022, 2099, IntFieldError::OutOfRange, 2100},
+    {"24", 0, 23, IntFieldError::OutOfRange, 24},
+    {"60", 0, 59, IntFieldError::OutOfRange, 60},
+    {"-1", 0, 59, IntFieldError::OutOfRange, -1},
     {"", 0, 23, IntFieldError::NotInteger, 0},
     {"   ", 0, 23, IntFieldError::NotInteger, 0},
     {"abc", 0, 23, IntFieldError::NotInteger, 0},
@@ -49,8 +49,9 @@ TEST(IntField, AcceptsIntegersInRangeAndRefusesTheRest) {
         int value = -12345;
         EXPECT_EQ(ReadIntField(c.text, c.minValue, c.maxValue, &value), c.error)
             << '"' << c.text << '"';
-        const int expected = c.error == IntFieldError::None ? c.value : -12345;
-        EXPECT_EQ(value, expected) << '"' << c.text << "\" sets the value only when accepted";
+        // The dialog keeps a number out of range in its member, as typed.
+        const int expected = c.error == IntFieldError::NotInteger ? -12345 : c.value;
+        EXPECT_EQ(value, expected) << '"' << c.text << "\" sets the value unless it is no integer";
     }
 }
 

@@ -54,4 +54,40 @@ TEST(MottoText, MarkerStartingOnSecondByteOfACharacterIsNotFound) {
     EXPECT_EQ(ExtractMottoText(reply), "B\r\n\tA");
 }
 
+struct SentenceCase {
+    const char* what;
+    const char* reply;
+    bool holds;    // the whole reply holds a sentence
+    bool arrived;  // this much of a reply already fixes the sentence
+};
+
+const SentenceCase kSentenceCases[] = {
+    {"whole reply", "{\"content\":\"A\",\"note\":\"B\"}", true, true},
+    {"note closed, reply not", "{\"content\":\"A\",\"note\":\"B\"", true, true},
+    {"note still open", "{\"content\":\"A\",\"note\":\"B", true, false},
+    {"content only", "{\"content\":\"A\",\"note\":", true, false},
+    {"note only", "{\"note\":\"B\"}", true, false},
+    {"cut off before content", "{\"id\":\"7\",\"cont", false, false},
+    {"both values empty", "{\"content\":\"\",\"note\":\"\"}", false, true},
+    {"html login page", "<html><form action=\"/login\">登录</form></html>", false, false},
+    {"empty reply", "", false, false},
+    {"gzip bytes", "\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", false, false},
+};
+
+TEST(MottoText, KnowsWhetherAReplyHoldsASentenceAndWhenItHasArrived) {
+    for (const SentenceCase& c : kSentenceCases) {
+        EXPECT_EQ(HoldsSentence(c.reply), c.holds) << c.what;
+        EXPECT_EQ(SentenceArrived(c.reply), c.arrived) << c.what;
+    }
+}
+
+TEST(MottoText, WhatHasArrivedGivesTheSameSentenceAsTheWholeReply) {
+    const std::string whole = "{\"content\":\"A\",\"note\":\"B\",\"content\":\"C\"}";
+    for (size_t length = 0; length <= whole.size(); ++length) {
+        const std::string start = whole.substr(0, length);
+        if (!SentenceArrived(start)) continue;
+        EXPECT_EQ(ExtractMottoText(start), ExtractMottoText(whole)) << start;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,129 @@
+#include "core/ini_text.h"
+
+#include <cstddef>
+
+#include "core/path_shorten.h"
+
+namespace {
+
+const char kNewLine[] = "\r\n";
+
+// One line of the text: its content runs from begin to contentEnd, without the line break;
+// end is where the next line begins.
+struct Line {
+    size_t begin;
+    size_t contentEnd;
+    size_t end;
+};
+
+std::vector<Line> SplitLines(const std::string& text) {
+    std::vector<Line> lines;
+    size_t begin = 0;
+    while (begin < text.size()) {
+        const size_t feed = text.find('\n', begin);
+        const size_t end = feed == std::string::npos ? text.size() : feed + 1;
+        size_t contentEnd = feed == std::string::npos ? text.size() : feed;
+        if (contentEnd > begin && text[contentEnd - 1] == '\r') --contentEnd;
+        lines.push_back({begin, contentEnd, end});
+        begin = end;
+    }
+    return lines;
+}
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+std::string Trimmed(const std::string& text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && IsBlank(text[first])) ++first;
+    while (last > first && IsBlank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
+char AsciiLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+// Walks whole characters, so the trail byte of a GBK character never matches a letter.
+bool SameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    size_t pos = 0;
+    while (pos < a.size()) {
+        const size_t length = GbkCharLength(a, pos);
+        if (length == 1) {
+            if (AsciiLower(a[pos]) != AsciiLower(b[pos])) return false;
+        } else if (a.compare(pos, length, b, pos, length) != 0) {
+            return false;
+        }
+        pos += length;
+    }
+    return true;
+}
+
+std::string Content(const std::string& text, const Line& line) {
+    return text.substr(line.begin, line.contentEnd - line.begin);
+}
+
+// The name of a "[name]" line; false for any other line.
+bool SectionNameOf(const std::string& content, std::string* name) {
+    const std::string line = Trimmed(content);
+    const size_t closing = line.rfind(']');
+    if (line.empty() || line[0] != '[' || closing == std::string::npos) return false;
+    *name = line.substr(1, closing - 1);
+    return true;
+}
+
+// The key of a "key=value" line; false for a line without "=".
+bool KeyNameOf(const std::string& content, std::string* key) {
+    const size_t equals = content.find('=');
+    if (equals == std::string::npos) return false;
+    *key = Trimmed(content.substr(0, equals));
+    return !key->empty();
+}
+
+bool IsBlankLine(const std::string& content) { return Trimmed(content).empty(); }
+
+std::string WithNewSection(std::string text, const std::string& section, const std::string& entry) {
+    if (!text.empty() && text.back() != '\n') text += kNewLine;
+    return text + "[" + section + "]" + kNewLine + entry + kNewLine;
+}
+
+// After the section's last non-blank line, so the blank lines before the next section stay
+// where they are.
+std::string WithNewKey(std::string text, const Line& after, const std::string& entry) {
+    std::string inserted = entry + kNewLine;
+    if (after.end == after.contentEnd) inserted = kNewLine + inserted;  // the file's last line
+    return text.insert(after.end, inserted);
+}
+
+std::string WithValue(const std::string& text, const std::string& section, const std::string& key,
+                      const std::string& value) {
+    const std::vector<Line> lines = SplitLines(text);
+    size_t at = 0;
+    std::string name;
+    while (at < lines.size() &&
+           !(SectionNameOf(Content(text, lines[at]), &name) && SameName(name, section)))
+        ++at;
+    if (at == lines.size()) return WithNewSection(text, section, key + "=" + value);
+
+    size_t lastFilled = at;
+    for (size_t i = at + 1; i < lines.size(); ++i) {
+        const std::string content = Content(text, lines[i]);
+        if (SectionNameOf(content, &name)) break;
+        std::string stored;
+        if (KeyNameOf(content, &stored) && SameName(stored, key)) {
+            std::string changed = text;
+            return changed.replace(lines[i].begin, lines[i].contentEnd - lines[i].begin,
+                                   stored + "=" + value);
+        }
+        if (!IsBlankLine(content)) lastFilled = i;
+    }
+    return WithNewKey(text, lines[lastFilled], key + "=" + value);
+}
+
+}  // namespace
+
+std::string IniTextWith(const std::string& text, const std::string& section,
+                        const KeyValueList& values) {
+    std::string result = text;
+    for (const auto& [key, value] : values) result = WithValue(result, section, key, value);
+    return result;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Keys and their values, in the order they are to be written.
+using KeyValueList = std::vector<std::pair<std::string, std::string>>;
+
+// The whole text of an INI file with each key of `values` set in `section`, changed the way
+// the private-profile writer changes it one key after the other: a key the section holds
+// keeps its line and gets the new value; a key it lacks gets a new line after the section's
+// last line; a section the file lacks is added at its end. Every other byte of the file stays
+// as it was, so a hand-written comment or a key of an older build survives a save. From an
+// empty text this gives "[section]\r\n" followed by one "key=value\r\n" per key, in order.
+// Names compare as the profile functions compare them: blanks around a key do not count, and
+// ASCII letters match in either case (a double-byte character only itself).
+std::string IniTextWith(const std::string& text, const std::string& section,
+                        const KeyValueList& values);

@@ -1,0 +1,143 @@
+#include "ui/sentence_download.h"
+
+#include <vector>
+
+#include "core/motto_text.h"
+
+namespace {
+
+const auto kReadLimit = std::chrono::seconds(20);
+const auto kFetchDeadline = std::chrono::seconds(30);
+
+std::string ConvertCodePage(const std::string& text, UINT from, UINT to)
+{
+    const int wideLength = ::MultiByteToWideChar(from, 0, text.c_str(), -1, nullptr, 0);
+    if (wideLength <= 0) return std::string();
+    std::vector<wchar_t> wide(wideLength + 1, 0);
+    ::MultiByteToWideChar(from, 0, text.c_str(), -1, wide.data(), wideLength);
+    const int length = ::WideCharToMultiByte(to, 0, wide.data(), -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 0) return std::string();
+    std::vector<char> converted(length + 1, 0);
+    ::WideCharToMultiByte(to, 0, wide.data(), -1, converted.data(), length, nullptr, nullptr);
+    return converted.data();
+}
+
+}  // namespace
+
+bool SentenceDownload::Adopt(HINTERNET session)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_session = session;
+    if (!m_cancelled) return true;
+    CloseSession();
+    return false;
+}
+
+bool SentenceDownload::Cancelled()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_cancelled;
+}
+
+void SentenceDownload::StartReading()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_reading = true;
+    m_readingSince = Clock::now();
+    m_changed.notify_all();
+}
+
+bool SentenceDownload::Append(const char* bytes, DWORD size)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_cancelled) return false;
+    m_result.body.append(bytes, size);
+    if (m_result.body.size() < kMaxReplyBytes) return true;
+    m_result.body.resize(kMaxReplyBytes);
+    return false;
+}
+
+std::string SentenceDownload::Body()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_result.body;
+}
+
+void SentenceDownload::Settle(Outcome outcome, DWORD error, int status)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_cancelled || m_result.outcome != Outcome::Pending) return;
+    m_result.outcome = outcome;
+    m_result.error = error;
+    m_result.status = status;
+    m_changed.notify_all();
+}
+
+void SentenceDownload::EndThread()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    CloseSession();
+    m_threadEnded = true;
+    m_changed.notify_all();
+}
+
+void SentenceDownload::CloseSession()
+{
+    if (m_session) ::InternetCloseHandle(m_session);
+    m_session = nullptr;
+}
+
+// Until the thread has a result, or the deadline or the read limit has come.
+void SentenceDownload::WaitUntilSettledOrDue()
+{
+    std::unique_lock<std::mutex> hold(m_lock);
+    while (m_result.outcome == Outcome::Pending) {
+        Clock::time_point due = m_started + kFetchDeadline;
+        if (m_reading && m_readingSince + kReadLimit < due) due = m_readingSince + kReadLimit;
+        const bool wasReading = m_reading;
+        const bool changed = m_changed.wait_until(hold, due, [&] {
+            return m_result.outcome != Outcome::Pending || m_reading != wasReading;
+        });
+        if (!changed) return;
+    }
+}
+
+// Closing the session ends the calls still waiting on its connections. What
+// has arrived by then is the reply; a fetch that got no reply has timed out.
+void SentenceDownload::Cancel()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (m_result.outcome == Outcome::Pending) {
+        m_result.outcome = m_reading ? Outcome::Reply : Outcome::SystemError;
+        m_result.error = ERROR_INTERNET_TIMEOUT;
+    }
+    m_cancelled = true;
+    CloseSession();
+}
+
+bool SentenceDownload::WaitForThreadEnd(Clock::duration bound)
+{
+    std::unique_lock<std::mutex> hold(m_lock);
+    return m_changed.wait_for(hold, bound, [this] { return m_threadEnded; });
+}
+
+DownloadResult SentenceDownload::Result()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_result;
+}
+
+std::string ReplyText(const std::string& body)
+{
+    std::string text;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string::npos) end = body.size();
+        std::string line = body.substr(start, end - start);
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        text += ConvertCodePage(line, CP_UTF8, CP_ACP) + "\r\n";
+        start = end + 1;
+    }
+    return text;
+}

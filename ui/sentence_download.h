@@ -1,0 +1,63 @@
+// The download of the daily sentence: the state that the board and the
+// download thread share, and the thread's own work.
+#pragma once
+#include <windows.h>
+#include <wininet.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+enum class Outcome { Pending, Reply, SystemError, FailedStatus, TooManyRedirects };
+
+// What a download came to; for a reply, the body holds what has arrived.
+struct DownloadResult {
+    Outcome outcome = Outcome::Pending;
+    DWORD error = ERROR_SUCCESS;
+    int status = 0;
+    std::string body;
+};
+
+// Shared by the board and the download thread; whoever lets go last frees it.
+// Once the board has cancelled, the thread's results no longer count and it
+// starts nothing new.
+class SentenceDownload {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // The thread's side.
+    bool Adopt(HINTERNET session);  // false, the session closed, when already cancelled
+    bool Cancelled();
+    void StartReading();
+    bool Append(const char* bytes, DWORD size);  // false when cancelled or full
+    std::string Body();
+    void Settle(Outcome outcome, DWORD error = ERROR_SUCCESS, int status = 0);
+    void EndThread();
+
+    // The board's side.
+    void WaitUntilSettledOrDue();
+    void Cancel();
+    bool WaitForThreadEnd(Clock::duration bound);
+    DownloadResult Result();
+
+private:
+    void CloseSession();  // with the lock held
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    HINTERNET m_session = nullptr;
+    bool m_cancelled = false;
+    bool m_threadEnded = false;
+    Clock::time_point m_started = Clock::now();
+    bool m_reading = false;
+    Clock::time_point m_readingSince;
+    DownloadResult m_result;
+};
+
+// The UTF-8 reply in the ANSI code page, one "\r\n" after every line.
+std::string ReplyText(const std::string& body);
+
+// The download thread's work: GETs the URL, following redirects, and settles
+// the outcome.
+void RunDownload(SentenceDownload& download, std::string url);
