@@ -34,5 +34,6 @@ if [ "$status" = 124 ] || [ "$status" = 137 ]; then
 fi
 passed=$(grep -c '^\[       OK \]' "$log" || true)
 failed=$(grep -c '^\[  FAILED  \] .*(' "$log" || true)
+[ -n "${hung:-}" ] && failed=$((failed + 1))
 echo "end-to-end: $passed passed, $failed failed in $((SECONDS - started)) s"
 exit "$status"
