@@ -45,6 +45,8 @@ const char kDefaultFileOf2024[] =
     "声秒=00\r\n"
     "声音文件=\r\n";
 
+INT_PTR CALLBACK IgnoreMessages(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
 // Dialog units of the board's template in pixels, measured on a copy of the
 // template made in this process (the same font gives the same units).
 RECT TemplateRectInPixels(RECT units)
@@ -53,7 +55,7 @@ RECT TemplateRectInPixels(RECT units)
     HRSRC found = ::FindResourceA(exe, MAKEINTRESOURCEA(IDD_TAVIRO_DIALOG), RT_DIALOG);
     auto* dialogTemplate = static_cast<DLGTEMPLATE*>(::LockResource(::LoadResource(exe, found)));
     HWND copy = ::CreateDialogIndirectParamA(
-        nullptr, dialogTemplate, nullptr, [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+        nullptr, dialogTemplate, nullptr, IgnoreMessages, 0);
     ::ShowWindow(copy, SW_HIDE);
     ::MapDialogRect(copy, &units);
     ::DestroyWindow(copy);

@@ -160,22 +160,40 @@ bool Board::WaitForExit(DWORD timeoutMs, DWORD* exitCode)
 
 void Board::Close() { PostCommand(m_window, ID_MENU_CLOSE); }
 
+namespace {
+
+// A plain function, not a lambda: enumeration callbacks are stdcall on 32-bit Windows.
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list)
+{
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> TopLevelWindows()
+{
+    std::vector<HWND> windows;
+    ::EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+}  // namespace
+
+std::vector<HWND> ChildWindowsOf(HWND parent)
+{
+    std::vector<HWND> windows;
+    ::EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
 std::vector<HWND> TopWindowsOf(DWORD processId)
 {
-    struct Search {
-        DWORD processId;
-        std::vector<HWND> found;
-    } search{processId, {}};
-    ::EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(window, &owner);
-            if (owner == search->processId) search->found.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    std::vector<HWND> found;
+    for (HWND window : TopLevelWindows()) {
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        if (owner == processId) found.push_back(window);
+    }
+    return found;
 }
 
 HWND BoardWindowOf(DWORD processId)
@@ -243,22 +261,17 @@ HWND FindDialog(DWORD processId, const std::string& caption)
 
 std::vector<DWORD> BoardProcessesExcept(DWORD exceptProcessId)
 {
-    std::vector<DWORD> found;
-    ::EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(window, &owner);
-            char className[64] = {};
-            ::GetClassNameA(window, className, sizeof className);
-            if (std::string(className) == "#32770" && ::GetDlgItem(window, IDC_BOARD_DAYS) &&
-                ::GetDlgItem(window, IDC_MOTTO_HEADING))
-                reinterpret_cast<std::vector<DWORD>*>(data)->push_back(owner);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
     std::vector<DWORD> others;
-    for (DWORD id : found)
-        if (id != exceptProcessId && id != ::GetCurrentProcessId()) others.push_back(id);
+    for (HWND window : TopLevelWindows()) {
+        char className[64] = {};
+        ::GetClassNameA(window, className, sizeof className);
+        if (std::string(className) != "#32770" || !::GetDlgItem(window, IDC_BOARD_DAYS) ||
+            !::GetDlgItem(window, IDC_MOTTO_HEADING))
+            continue;
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        if (owner != exceptProcessId && owner != ::GetCurrentProcessId()) others.push_back(owner);
+    }
     return others;
 }
 

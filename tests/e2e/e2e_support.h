@@ -52,6 +52,8 @@ private:
     HWND m_window = nullptr;
 };
 
+// Every child window of a window, at any depth.
+std::vector<HWND> ChildWindowsOf(HWND parent);
 // Top-level windows of a process (all of them, visible or not).
 std::vector<HWND> TopWindowsOf(DWORD processId);
 // The board window of a process: the dialog that holds the days board.

@@ -225,16 +225,11 @@ NoSoundDevices::~NoSoundDevices()
 std::vector<HWND> MciWindowsOf(HWND board)
 {
     std::vector<HWND> players;
-    ::EnumChildWindows(
-        board,
-        [](HWND child, LPARAM data) -> BOOL {
-            char className[64] = {};
-            ::GetClassNameA(child, className, sizeof className);
-            if (std::strcmp(className, MCIWND_WINDOW_CLASS) == 0)
-                reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&players));
+    for (HWND child : ChildWindowsOf(board)) {
+        char className[64] = {};
+        ::GetClassNameA(child, className, sizeof className);
+        if (std::strcmp(className, MCIWND_WINDOW_CLASS) == 0) players.push_back(child);
+    }
     return players;
 }
 
