@@ -132,6 +132,26 @@ TEST(BoardClock, PastTheTargetTheHoursBoardShowsTheMinusAsZero)
     EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {10, 0}));
 }
 
+// Only boards whose number changed are painted again on a tick: the hours and
+// minutes must still follow when the remaining time crosses a whole hour.
+TEST(BoardClock, BoardsFollowWhenTheirNumberChanges)
+{
+    const int blank = 10;
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2026, 7, 2, 11, 56, 20);  // 1 day 1:00:10 before the target
+    Board board(FolderWith("crossing", With(BaseEntries(), kBoardColour, "红色")), options);
+    ASSERT_TRUE(board.WaitForWindow());
+    const Strip strip(IDB_DIGITS_RED);
+    auto shows = [&](int id, const std::vector<int>& cells) {
+        return MismatchedPixels(board.Item(id), strip, cells) == 0 ? HWND(1) : nullptr;
+    };
+    ASSERT_NE(nullptr, WaitFor([&] { return shows(IDC_BOARD_HOURS, {blank, 1}); }, 8000));
+    EXPECT_TRUE(shows(IDC_BOARD_MINUTES, {blank, 0}));
+    ASSERT_NE(nullptr, WaitFor([&] { return shows(IDC_BOARD_MINUTES, {5, 9}); }, 20000));
+    EXPECT_TRUE(shows(IDC_BOARD_HOURS, {blank, 0}));
+    EXPECT_TRUE(shows(IDC_BOARD_DAYS, {blank, blank, 1}));
+}
+
 // A 32-bit time_t ends at 2038-01-19 03:14:07 UTC; the board counts on across
 // it. Each case starts 40 s or more before the minutes change, so they stand
 // still while the board is read.
