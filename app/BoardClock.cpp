@@ -8,8 +8,13 @@
 #include "core/remaining_time.h"
 #include "core/text_int.h"
 
-void CTaviroDlg::OnTimer(UINT_PTR)
+void CTaviroDlg::OnTimer(UINT_PTR id)
 {
+    if (id == kNotifyIconTimer) {
+        ::KillTimer(m_hWnd, kNotifyIconTimer);
+        AddNotifyIcon();
+        return;
+    }
     g_tmNow = CTime::GetCurrentTime();
     const RemainingTime left = SplitRemaining(g_tmTarget - g_tmNow);
     if (m_nMode == 1 || m_nMode == 2) {

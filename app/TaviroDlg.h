@@ -14,6 +14,8 @@
 
 // Notification icon callback.
 #define WM_NOTIFYICON_CALLBACK (WM_USER + 100)
+// The one-shot timer that adds the notification icon once the board shows.
+const UINT_PTR kNotifyIconTimer = 2;
 
 class CTaviroDlg : public DialogBase {
 public:
