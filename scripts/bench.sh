@@ -7,7 +7,7 @@
 # memory over many ticks (TAVIRO_BENCH_TICKS, default 100,000) and the credits
 # control's per-tick cost. Runs the shipped 32-bit exe wherever this kernel
 # runs 32-bit code (scripts/lib/test-target.sh). Not a test: it judges
-# nothing. Takes about five minutes.
+# nothing. Takes about six minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
