@@ -86,7 +86,8 @@ std::string ExeBesideBoard(const char* name)
 // created until its first window shows.
 class Program {
 public:
-    Program(const std::string& exe, const std::string& folder) : m_tag(folder.substr(folder.find_last_of('\\') + 1))
+    Program(const std::string& exe, const std::string& folder)
+        : m_tag(folder.substr(folder.find_last_of('\\') + 1))
     {
         std::string commandLine = "\"" + exe + "\" \"" + folder + "\"";
         STARTUPINFOA startup{};
@@ -103,7 +104,9 @@ public:
     }
     ~Program()
     {
+        // The board's close command; the floors close on WM_CLOSE.
         if (m_window) ::PostMessageA(m_window, WM_COMMAND, kBoardCloseCommand, 0);
+        if (m_window) ::PostMessageA(m_window, WM_CLOSE, 0, 0);
         if (::WaitForSingleObject(m_process.hProcess, 5000) != WAIT_OBJECT_0)
             ::TerminateProcess(m_process.hProcess, 0);
         ::CloseHandle(m_process.hProcess);
