@@ -14,10 +14,13 @@ BOOL CNumberCtrl::AttachBoard(int id, HWND parent, int cells, int stripId)
     return ::MoveWindow(m_hWnd, rect.left, rect.top, m_nCells * m_nCellWidth, m_nCellHeight, TRUE);
 }
 
+// Most ticks change only the seconds; an unchanged text would paint the same
+// picture again, which is what an idle board costs.
 void CNumberCtrl::SetText(const std::string& text)
 {
+    if (text == m_strText) return;
     m_strText = text;
-    if (m_hWnd) ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (m_hWnd) ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 LRESULT CNumberCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -14,7 +14,8 @@ public:
     // Takes over the dialog's static control and sizes it to whole cells of
     // the digit strip bitmap `stripId`.
     BOOL AttachBoard(int id, HWND parent, int cells, int stripId);
-    // Stores the text and repaints before returning.
+    // Stores the text and, when it differs from the one shown, repaints
+    // before returning.
     void SetText(const std::string& text);
     const std::string& Text() const { return m_strText; }
 

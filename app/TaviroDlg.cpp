@@ -64,7 +64,9 @@ BOOL CTaviroDlg::OnInitDialog()
     ::SetTimer(m_hWnd, kBoardTimer, 1000, nullptr);
     LONG exStyle = ::GetWindowLongA(m_hWnd, GWL_EXSTYLE);
     ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, (exStyle & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
-    AddNotifyIcon();
+    // Adding the icon waits on the shell; the board shows and paints first
+    // (a timer comes after the first paint).
+    ::SetTimer(m_hWnd, kNotifyIconTimer, USER_TIMER_MINIMUM, nullptr);
     return TRUE;
 }
 

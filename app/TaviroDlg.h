@@ -15,6 +15,9 @@
 #include "ui/icon.h"
 #include "ui/notify_icon.h"
 
+// The one-shot timer that adds the notification icon once the board shows.
+const UINT_PTR kNotifyIconTimer = 2;
+
 class CTaviroDlg : public DialogBase {
 public:
     CTaviroDlg();

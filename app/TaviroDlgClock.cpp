@@ -7,8 +7,13 @@
 #include "core/remaining_time.h"
 #include "core/text_int.h"
 
-void CTaviroDlg::OnTimer(UINT_PTR)
+void CTaviroDlg::OnTimer(UINT_PTR id)
 {
+    if (id == kNotifyIconTimer) {
+        ::KillTimer(m_hWnd, kNotifyIconTimer);
+        AddNotifyIcon();
+        return;
+    }
     const CTime now = CTime::GetCurrentTime();
     const RemainingTime left = SplitRemaining(m_tmTarget - now);
     if (m_settings.mode != DisplayMode::MottoOnly) {

@@ -4,6 +4,24 @@
 
 namespace {
 
+#ifdef _WIN32
+// msvcrt's plain time, mktime and localtime take a 32-bit time_t in a 32-bit
+// build and fail from January 2038 on; its explicit 64-bit functions reach
+// the year 3000 on every supported Windows. The 64-bit names are used here
+// rather than a build-wide switch of time_t, which would disagree with the
+// prebuilt static libraries (winpthreads' struct timespec) the exe links.
+using Time64 = __time64_t;
+Time64 NowSeconds() { return _time64(nullptr); }
+Time64 MakeLocal(std::tm* fields) { return _mktime64(fields); }
+const std::tm* ToLocal(const Time64* time) { return _localtime64(time); }
+#else
+using Time64 = std::time_t;
+static_assert(sizeof(Time64) >= 8, "the board counts past January 2038");
+Time64 NowSeconds() { return std::time(nullptr); }
+Time64 MakeLocal(std::tm* fields) { return std::mktime(fields); }
+const std::tm* ToLocal(const Time64* time) { return std::localtime(time); }
+#endif
+
 // tm fields are offsets (year from 1900, month from 0); false when the offset overflows int.
 bool ToTmField(long long value, long long offset, int* field) {
     const long long shifted = value - offset;
@@ -14,7 +32,7 @@ bool ToTmField(long long value, long long offset, int* field) {
 
 }  // namespace
 
-CTime CTime::GetCurrentTime() { return CTime(static_cast<int64_t>(std::time(nullptr))); }
+CTime CTime::GetCurrentTime() { return CTime(static_cast<int64_t>(NowSeconds())); }
 
 bool CTime::FromLocal(int year, int month, int day, int hour, int minute, int second, CTime* out) {
     std::tm fields{};
@@ -26,15 +44,15 @@ bool CTime::FromLocal(int year, int month, int day, int hour, int minute, int se
     fields.tm_min = minute;
     fields.tm_sec = second;
     fields.tm_isdst = -1;
-    const std::time_t made = std::mktime(&fields);
-    if (made == static_cast<std::time_t>(-1)) return false;
+    const Time64 made = MakeLocal(&fields);
+    if (made == static_cast<Time64>(-1)) return false;
     *out = CTime(static_cast<int64_t>(made));
     return true;
 }
 
 std::tm* CTime::GetLocalTm(std::tm* fields) const {
-    const std::time_t time = static_cast<std::time_t>(seconds_);
-    const std::tm* local = std::localtime(&time);
+    const Time64 time = static_cast<Time64>(seconds_);
+    const std::tm* local = ToLocal(&time);
     // The year is kept as an offset from 1900; refuse one whose full value would overflow.
     if (local == nullptr || local->tm_year > INT_MAX - 1900) return nullptr;
     *fields = *local;

@@ -10,7 +10,8 @@
 #endif
 
 // A moment as whole seconds since 1970 UTC, read and built in local time through the C
-// library only, so it behaves alike natively and with a 64-bit time_t in msvcrt.
+// library's 64-bit time functions only, so it behaves alike natively and in msvcrt, in a
+// 32-bit build too, before and after January 2038.
 class CTime {
 public:
     CTime() = default;

@@ -3,170 +3,265 @@
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
-#include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 
 #include "core/settings_keys.h"
+#include "resource.h"
 #include "tests/e2e/e2e_support.h"
 
 namespace {
 
-// Wine keeps no per-process memory or GDI counts of its own, so the resident
-// anonymous memory is read from the Linux side, through drive Z:.
-double UnixPrivateKb(const char* exeName)
+const int kBoardCloseCommand = 32773;
+const DWORD kIdleWindowMs = 20000;
+
+// Wine keeps no per-process memory counts and reads other processes' CPU
+// times in whole clock ticks, so both come from the Linux side through drive
+// Z:. A process is found by a tag in its command line: every program here is
+// given its own folder's path as its argument (the board reads it as the
+// folder of its settings, the floors ignore it).
+std::vector<std::string> LinuxProcessDirs(const std::string& tag)
 {
+    std::vector<std::string> dirs;
     WIN32_FIND_DATAA found;
     HANDLE search = ::FindFirstFileA("Z:\\proc\\*", &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    double kb = 0;
+    if (search == INVALID_HANDLE_VALUE) return dirs;
     do {
         if (found.cFileName[0] < '0' || found.cFileName[0] > '9') continue;
         const std::string dir = std::string("Z:\\proc\\") + found.cFileName;
-        const std::string cmdline = ReadFileBytes(dir + "\\cmdline");
-        if (cmdline.find(exeName) == std::string::npos) continue;
+        if (ReadFileBytes(dir + "\\cmdline").find(tag) != std::string::npos) dirs.push_back(dir);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return dirs;
+}
+
+// Resident anonymous memory: what the process holds privately.
+double PrivateKb(const std::string& tag)
+{
+    double kb = 0;
+    for (const std::string& dir : LinuxProcessDirs(tag)) {
         const std::string status = ReadFileBytes(dir + "\\status");
         const size_t at = status.find("RssAnon:");
         if (at != std::string::npos) kb += std::atof(status.c_str() + at + 8);
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
+    }
     return kb;
 }
 
-struct Usage {
-    double privateKb;
-    DWORD gdiObjects;
-    DWORD userObjects;
-    double cpuMs;
-};
-
-Usage UsageOf(HANDLE process, const char* exeName)
+// Time on a CPU of all threads, to the nanosecond (the scheduler's account).
+double CpuMs(const std::string& tag)
 {
-    PROCESS_MEMORY_COUNTERS_EX memory{};
-    memory.cb = sizeof memory;
-    ::GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
-    FILETIME created, exited, kernel, user;
-    ::GetProcessTimes(process, &created, &exited, &kernel, &user);
-    auto ms = [](FILETIME t) {
-        return ((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000.0;
-    };
-    const double privateKb = memory.PrivateUsage ? memory.PrivateUsage / 1024.0 : UnixPrivateKb(exeName);
-    return {privateKb, ::GetGuiResources(process, GR_GDIOBJECTS),
-            ::GetGuiResources(process, GR_USEROBJECTS), ms(kernel) + ms(user)};
+    double ns = 0;
+    for (const std::string& dir : LinuxProcessDirs(tag)) {
+        WIN32_FIND_DATAA found;
+        HANDLE search = ::FindFirstFileA((dir + "\\task\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) continue;
+        do {
+            if (found.cFileName[0] < '0' || found.cFileName[0] > '9') continue;
+            ns += std::atof(ReadFileBytes(dir + "\\task\\" + found.cFileName + "\\schedstat").c_str());
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+    }
+    return ns / 1e6;
 }
 
-void Print(const char* what, const Usage& usage)
+double NowMs()
 {
-    std::printf("%-28s private %8.0f KiB  GDI %4lu  USER %4lu  CPU %8.1f ms\n", what, usage.privateKb,
-                usage.gdiObjects, usage.userObjects, usage.cpuMs);
+    LARGE_INTEGER frequency, now;
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// The floor program, beside the board's exe.
-class Floor {
+std::string ExeBesideBoard(const char* name)
+{
+    const std::string board = std::getenv("TAVIRO_EXE");
+    return board.substr(0, board.find_last_of('\\') + 1) + name;
+}
+
+// One program started in a folder of its own, timed from just before it is
+// created until its first window shows.
+class Program {
 public:
-    Floor()
+    Program(const std::string& exe, const std::string& folder)
+        : m_tag(folder.substr(folder.find_last_of('\\') + 1))
     {
-        std::string exe = std::getenv("TAVIRO_EXE");
-        exe = exe.substr(0, exe.find_last_of('\\') + 1) + "floor_dialog.exe";
+        std::string commandLine = "\"" + exe + "\" \"" + folder + "\"";
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
-        m_started = ::GetTickCount();
-        ::CreateProcessA(exe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process);
-        const DWORD id = m_process.dwProcessId;
-        m_window = WaitFor([id] {
-            for (HWND window : TopWindowsOf(id))
-                if (::IsWindowVisible(window)) return window;
-            return HWND(nullptr);
-        });
-        m_shownAfter = ::GetTickCount() - m_started;
+        const double started = NowMs();
+        ::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                         folder.c_str(), &startup, &m_process);
+        while (NowMs() - started < 30000 && !m_window) {
+            for (HWND window : TopWindowsOf(m_process.dwProcessId))
+                if (::IsWindowVisible(window)) m_window = window;
+            if (!m_window) ::Sleep(2);
+        }
+        m_shownMs = NowMs() - started;
     }
-    ~Floor()
+    ~Program()
     {
-        ::TerminateProcess(m_process.hProcess, 0);
+        // The board's close command; the floors close on WM_CLOSE.
+        if (m_window) ::PostMessageA(m_window, WM_COMMAND, kBoardCloseCommand, 0);
+        if (m_window) ::PostMessageA(m_window, WM_CLOSE, 0, 0);
+        if (::WaitForSingleObject(m_process.hProcess, 5000) != WAIT_OBJECT_0)
+            ::TerminateProcess(m_process.hProcess, 0);
         ::CloseHandle(m_process.hProcess);
         ::CloseHandle(m_process.hThread);
     }
-    HANDLE Process() const { return m_process.hProcess; }
-    DWORD ShownAfter() const { return m_shownAfter; }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    HWND Window() const { return m_window; }
+    double ShownMs() const { return m_shownMs; }
+    double CpuMs() const { return ::CpuMs(m_tag); }
+    double PrivateKb() const { return ::PrivateKb(m_tag); }
 
 private:
+    std::string m_tag;
     PROCESS_INFORMATION m_process{};
     HWND m_window = nullptr;
-    DWORD m_started = 0;
-    DWORD m_shownAfter = 0;
+    double m_shownMs = 0;
 };
 
-// Waits until the process has used no CPU for a while: its queue is empty.
-void WaitUntilIdle(HANDLE process)
-{
-    double last = -1;
-    for (;;) {
-        const double now = UsageOf(process, "Taviro.exe").cpuMs;
-        if (now == last) return;
-        last = now;
-        Pause(150);
-    }
-}
-
-std::string QuietFolder(const char* name)
+std::string BoardFolder(const char* name, const char* mode)
 {
     const std::string folder = FreshFolder(name);
-    WriteFileBytes(folder + "\\Text.ini", IniText({{KeyName(kAutoMotto), "0"}, {KeyName(kMode), "1"},
+    WriteFileBytes(folder + "\\Text.ini", IniText({{KeyName(kAutoMotto), "0"}, {KeyName(kMode), mode},
                                                    {KeyName(kYear), "2030"}, {KeyName(kMonth), "6"},
                                                    {KeyName(kDay), "21"}, {KeyName(kHour), "9"}}));
     return folder;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int EnvInt(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value && std::atoi(value) > 0 ? std::atoi(value) : fallback;
+}
+
+// Figures by name, then by program, one value a round.
+using Samples = std::map<std::string, std::map<std::string, std::vector<double>>>;
+
+void PrintRow(const std::string& label, const char* unit, Samples& samples, const char* figure,
+              const char* program)
+{
+    const double b = Median(samples[figure][program]);
+    const double f = Median(samples[figure]["floor"]);
+    const double d = Median(samples[figure]["floor+DLLs"]);
+    auto ratio = [](double x, double y) { return y > 0 ? x / y : 0.0; };
+    std::printf("%-34s %9.1f %9.1f %11.1f %-4s %6.2fx %10.2fx\n", label.c_str(), b, f, d, unit,
+                ratio(b, f), ratio(b, d));
+}
+
+void PrintRounds(const char* label, const std::vector<double>& values)
+{
+    std::printf("  %s:", label);
+    for (double value : values) std::printf(" %.0f", value);
+    std::printf("\n");
+}
+
 }  // namespace
 
-TEST(Bench, DISABLED_StartUpAndFootprint)
+// Rounds of: the board (full mode) and both floors started one after another,
+// in an order that turns each round, then all of them and the board in the
+// other two modes left to idle side by side over the same seconds.
+TEST(Bench, DISABLED_BoardBesideTheFloors)
 {
-    const DWORD started = ::GetTickCount();
-    Board board(QuietFolder("bench-start"));
-    ASSERT_TRUE(board.WaitForWindow());
-    const DWORD boardShown = ::GetTickCount() - started;
-    Floor floor;
-    Pause(3000);
-    std::printf("start to first paint: board %lu ms, floor %lu ms\n", boardShown, floor.ShownAfter());
-    Print("board after start", UsageOf(board.Process(), "Taviro.exe"));
-    Print("floor after start", UsageOf(floor.Process(), "floor_dialog.exe"));
+    const int rounds = EnvInt("TAVIRO_BENCH_ROUNDS", 5);
+    Samples samples;
+    for (int round = 0; round < rounds; ++round) {
+        struct Started {
+            const char* name;
+            std::unique_ptr<Program> program;
+        };
+        std::vector<Started> started;
+        auto start = [&](const char* name, const std::string& exe, const std::string& folder) {
+            started.push_back({name, std::make_unique<Program>(exe, folder)});
+            samples["start to first shown window"][name].push_back(started.back().program->ShownMs());
+        };
+        for (int i = 0; i < 3; ++i) {
+            switch ((round + i) % 3) {
+            case 0:
+                start("board", std::getenv("TAVIRO_EXE"), BoardFolder("bench-full", "1"));
+                break;
+            case 1:
+                start("floor", ExeBesideBoard("floor.exe"), FreshFolder("bench-floor"));
+                break;
+            case 2:
+                start("floor+DLLs", ExeBesideBoard("floor_dlls.exe"), FreshFolder("bench-dlls"));
+                break;
+            }
+            Pause(1000);
+        }
+        start("compact", std::getenv("TAVIRO_EXE"), BoardFolder("bench-compact", "2"));
+        start("motto-only", std::getenv("TAVIRO_EXE"), BoardFolder("bench-motto", "3"));
+        Pause(3000);
+        std::map<std::string, double> before;
+        for (const Started& s : started) before[s.name] = s.program->CpuMs();
+        Pause(kIdleWindowMs);
+        for (const Started& s : started) {
+            samples["idle CPU"][s.name].push_back(s.program->CpuMs() - before[s.name]);
+            samples["memory"][s.name].push_back(s.program->PrivateKb());
+        }
+        std::printf("round %d of %d done\n", round + 1, rounds);
+        std::fflush(stdout);
+    }
+    std::printf("\nmedians of %d rounds %14s %9s %9s %11s      %7s %11s\n", rounds, "", "board",
+                "floor", "floor+DLLs", "/floor", "/floor+DLLs");
+    const char* start = "start to first shown window";
+    PrintRow("start to first shown window", "ms", samples, start, "board");
+    PrintRow("CPU over 20 s idle, full mode", "ms", samples, "idle CPU", "board");
+    PrintRow("CPU over 20 s idle, compact mode", "ms", samples, "idle CPU", "compact");
+    PrintRow("CPU over 20 s idle, motto only", "ms", samples, "idle CPU", "motto-only");
+    PrintRow("private memory, full mode", "KiB", samples, "memory", "board");
+    std::printf("every round:\n");
+    for (const char* name : {"board", "floor", "floor+DLLs"}) {
+        PrintRounds((std::string(name) + " start, ms").c_str(), samples[start][name]);
+        PrintRounds((std::string(name) + " idle CPU, ms").c_str(), samples["idle CPU"][name]);
+        PrintRounds((std::string(name) + " memory, KiB").c_str(), samples["memory"][name]);
+    }
 }
 
-TEST(Bench, DISABLED_OneMinuteOfRealTicks)
-{
-    Board board(QuietFolder("bench-minute"));
-    ASSERT_TRUE(board.WaitForWindow());
-    Floor floor;
-    const Usage boardBefore = UsageOf(board.Process(), "Taviro.exe");
-    const Usage floorBefore = UsageOf(floor.Process(), "floor_dialog.exe");
-    Pause(60000);
-    std::printf("CPU over 60 s of ticks: board %.1f ms, floor %.1f ms\n",
-                UsageOf(board.Process(), "Taviro.exe").cpuMs - boardBefore.cpuMs,
-                UsageOf(floor.Process(), "floor_dialog.exe").cpuMs - floorBefore.cpuMs);
-}
-
+// The cost of a tick and of a board repaint, and the memory over many. Each
+// tick is a sent message, worked off when the send returns; as the clock
+// stands still between them, a tick changes no board. Each repaint is asked
+// for the same way, one digit board at a time. The cost of receiving a sent
+// message is in both figures.
 TEST(Bench, DISABLED_ManyTicksStayFlat)
 {
-    Board board(QuietFolder("bench-ticks"));
-    ASSERT_TRUE(board.WaitForWindow());
+    const std::string folder = BoardFolder("bench-ticks", "1");
+    Program board(std::getenv("TAVIRO_EXE"), folder);
+    ASSERT_NE(nullptr, board.Window());
     Pause(1500);
-    Print("before the ticks", UsageOf(board.Process(), "Taviro.exe"));
-    const char* wanted = std::getenv("TAVIRO_BENCH_TICKS");
-    const int ticks = wanted ? std::atoi(wanted) : 100000;
-    // Posted in batches, each worked off before the next, as fast as the
-    // board can take them.
-    const double cpuBefore = UsageOf(board.Process(), "Taviro.exe").cpuMs;
-    const DWORD begin = ::GetTickCount();
-    for (int sent = 0; sent < ticks;) {
-        for (int i = 0; i < 5000 && sent < ticks; ++i, ++sent)
-            ::PostMessageA(board.Window(), WM_TIMER, 1, 0);
-        ::SendMessageA(board.Window(), WM_NULL, 0, 0);
-        WaitUntilIdle(board.Process());
-    }
-    const double wallMs = ::GetTickCount() - begin;
-    const double cpuMs = UsageOf(board.Process(), "Taviro.exe").cpuMs - cpuBefore;
-    std::printf("one tick with its four repaints: %.3f ms of CPU (%d ticks: %.0f ms CPU, %.0f ms wall)\n",
-                cpuMs / ticks, ticks, cpuMs, wallMs);
-    Print("after the ticks", UsageOf(board.Process(), "Taviro.exe"));
+    const int ticks = EnvInt("TAVIRO_BENCH_TICKS", 100000);
+    const int repaints = EnvInt("TAVIRO_BENCH_REPAINTS", 10000);
+    const double memoryBefore = board.PrivateKb();
+
+    double cpuBefore = board.CpuMs();
+    for (int i = 0; i < ticks; ++i) ::SendMessageA(board.Window(), WM_TIMER, 1, 0);
+    const double tickMs = (board.CpuMs() - cpuBefore) / ticks;
+    const double memoryAfterTicks = board.PrivateKb();
+
+    const int boards[] = {IDC_BOARD_DAYS, IDC_BOARD_HOURS, IDC_BOARD_MINUTES, IDC_BOARD_SECONDS};
+    cpuBefore = board.CpuMs();
+    for (int i = 0; i < repaints; ++i)
+        for (int id : boards)
+            ::RedrawWindow(::GetDlgItem(board.Window(), id), nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_UPDATENOW);
+    const double repaintMs = (board.CpuMs() - cpuBefore) / (4.0 * repaints);
+
+    std::printf("a tick that changes no board: %.3f ms of CPU (%d ticks)\n", tickMs, ticks);
+    std::printf("a repaint of one digit board: %.3f ms of CPU (%d repaints)\n", repaintMs, 4 * repaints);
+    std::printf("private memory before / after the ticks / after the repaints: %.0f / %.0f / %.0f KiB\n",
+                memoryBefore, memoryAfterTicks, board.PrivateKb());
 }

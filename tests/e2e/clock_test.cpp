@@ -178,6 +178,68 @@ TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
     }
 }
 
+// Only boards whose number changed are painted again on a tick: the hours and
+// minutes must still follow when the remaining time crosses a whole hour.
+TEST(BoardClock, BoardsFollowWhenTheirNumberChanges)
+{
+    const int blank = 10;
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2026, 7, 2, 11, 56, 20);  // 1 day 1:00:10 before the target
+    Board board(FolderWith("crossing", With(BaseEntries(), kBoardColour, "红色")), options);
+    ASSERT_TRUE(board.WaitForWindow());
+    const Strip strip(IDB_DIGITS_RED);
+    auto shows = [&](int id, const std::vector<int>& cells) {
+        return MismatchedPixels(board.Item(id), strip, cells) == 0 ? HWND(1) : nullptr;
+    };
+    ASSERT_NE(nullptr, WaitFor([&] { return shows(IDC_BOARD_HOURS, {blank, 1}); }, 8000));
+    EXPECT_TRUE(shows(IDC_BOARD_MINUTES, {blank, 0}));
+    ASSERT_NE(nullptr, WaitFor([&] { return shows(IDC_BOARD_MINUTES, {5, 9}); }, 20000));
+    EXPECT_TRUE(shows(IDC_BOARD_HOURS, {blank, 0}));
+    EXPECT_TRUE(shows(IDC_BOARD_DAYS, {blank, blank, 1}));
+}
+
+// A 32-bit time_t ends at 2038-01-19 03:14:07 UTC; the board counts on across
+// it. Each case starts 40 s or more before the minutes change, so they stand
+// still while the board is read.
+TEST(BoardClock, RemainingTimeIsRightBeforeAcrossAndAfterJanuary2038)
+{
+    struct Moment {
+        int year, month, day, hour, minute, second;
+    };
+    struct Case {
+        const char* what;
+        Moment clock;
+        Moment target;
+        std::vector<int> days, hours, minutes;
+    };
+    const int blank = 10;
+    const Case cases[] = {
+        {"target in 2040", {2039, 12, 20, 10, 0, 0}, {2040, 3, 1, 5, 47, 40},
+         {blank, 7, 1}, {1, 9}, {4, 7}},  // 71 days 19:47:40
+        {"2037 to March 2038", {2037, 6, 1, 8, 0, 0}, {2038, 3, 1, 12, 34, 50},
+         {2, 7, 3}, {blank, 4}, {3, 4}},  // 273 days 4:34:50
+        {"from June 2038 to 2039", {2038, 6, 1, 7, 45, 10}, {2039, 1, 1, 10, 20, 50},
+         {2, 1, 4}, {blank, 2}, {3, 5}},  // 214 days 2:35:40
+    };
+    const Strip strip(IDB_DIGITS_RED);
+    for (const Case& c : cases) {
+        const Moment& t = c.target;
+        Entries entries = With(BaseEntries(), kBoardColour, "红色");
+        for (auto [key, value] : {std::pair{kYear, t.year}, {kMonth, t.month}, {kDay, t.day},
+                                  {kHour, t.hour}, {kMinute, t.minute}, {kSecond, t.second}})
+            entries = With(entries, key, std::to_string(value));
+        BoardOptions options;
+        options.clockOffset = OffsetTo(c.clock.year, c.clock.month, c.clock.day, c.clock.hour,
+                                       c.clock.minute, c.clock.second);
+        Board board(FolderWith("y2038", entries), options);
+        ASSERT_TRUE(board.WaitForWindow()) << c.what;
+        Pause(1500);
+        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, c.days)) << c.what;
+        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, c.hours)) << c.what;
+        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, c.minutes)) << c.what;
+    }
+}
+
 TEST(BoardLayout, EachModeShowsExactlyItsControls)
 {
     const std::vector<int> all = {IDC_TITLE,        IDC_DAY_UNIT,      IDC_MOTTO,

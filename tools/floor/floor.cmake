@@ -1,3 +1,11 @@
-# The floor program of the board benchmark.
-add_executable(floor_dialog WIN32 ${CMAKE_CURRENT_LIST_DIR}/floor.cpp)
-target_link_options(floor_dialog PRIVATE -static -static-libgcc -static-libstdc++)
+# The floors of the board benchmark: a minimal window repainting one bitmap a
+# second, alone (floor.exe) and linked with the system DLLs the board imports
+# (floor_dlls.exe), all of them loaded at start.
+foreach(floor floor floor_dlls)
+  add_executable(${floor} WIN32 ${CMAKE_CURRENT_LIST_DIR}/floor.cpp)
+  target_link_libraries(${floor} PRIVATE gdi32 user32)
+  # Linked and stripped as the shipped exe is.
+  target_link_options(${floor} PRIVATE -static -static-libgcc -static-libstdc++ -s)
+endforeach()
+target_compile_definitions(floor_dlls PRIVATE FLOOR_WITH_BOARD_DLLS)
+target_link_libraries(floor_dlls PRIVATE ws2_32 wininet winmm msvfw32 comdlg32 shell32)
