@@ -129,9 +129,9 @@ void CTaviroDlg::MakeColourKeyed()
 void CTaviroDlg::LayOutByMode()
 {
     static const int kCompactHidden[] = {IDC_TITLE, IDC_MOTTO, IDC_MOTTO_HEADING};
-    static const int kMottoOnlyHidden[] = {IDC_TITLE,        IDC_DAY_UNIT,      IDC_HOUR_UNIT,
-                                           IDC_MINUTE_UNIT,  IDC_SECOND_UNIT,   IDC_BOARD_DAYS,
-                                           IDC_BOARD_HOURS,  IDC_BOARD_MINUTES, IDC_BOARD_SECONDS};
+    static const int kMottoOnlyHidden[] = {IDC_TITLE,       IDC_DAY_UNIT,      IDC_HOUR_UNIT,
+                                           IDC_MINUTE_UNIT, IDC_SECOND_UNIT,   IDC_BOARD_DAYS,
+                                           IDC_BOARD_HOURS, IDC_BOARD_MINUTES, IDC_BOARD_SECONDS};
     if (m_settings.mode == DisplayMode::Compact) {
         for (int id : kCompactHidden) ::ShowWindow(GetDlgItem(id), SW_HIDE);
     } else if (m_settings.mode == DisplayMode::MottoOnly) {

@@ -75,7 +75,7 @@ private:
     // Everything the board shows and does, as read from Text.ini at start.
     BoardSettings m_settings;
     CTime m_tmTarget;
-    std::string m_strMotto;  // the motto block: today's sentence or the typed one, signed
+    std::string m_strMotto;         // the motto block: today's sentence or the typed one, signed
     std::string m_strBoardText[4];  // exchanged with the digit boards; they stay empty
     IconResource m_icon;
     NotifyIcon m_notifyIcon;

@@ -25,8 +25,8 @@ void CTaviroDlg::LoadSettings()
                               m_settings.targetSecond, CTime::GetCurrentTime());
     const std::string body = m_settings.autoMotto ? FetchMottoBody() : m_settings.ownMotto;
     m_strMotto = ComposeMotto(body, m_settings.signature);
-    m_schedule = std::make_unique<TickSchedule>(
-        m_tmTarget.Seconds(), m_settings.playSound, m_settings.schedule, m_settings.soundHour,
-        m_settings.soundMinute, m_settings.soundSecond);
+    m_schedule = std::make_unique<TickSchedule>(m_tmTarget.Seconds(), m_settings.playSound,
+                                                m_settings.schedule, m_settings.soundHour,
+                                                m_settings.soundMinute, m_settings.soundSecond);
     UpdateData(FALSE);
 }

@@ -22,7 +22,8 @@ INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
     case WM_RBUTTONDOWN: {
         RECT window;
         ::GetWindowRect(m_hWnd, &window);
-        POINT at{window.left + static_cast<short>(LOWORD(lParam)), window.top + static_cast<short>(HIWORD(lParam))};
+        POINT at{window.left + static_cast<short>(LOWORD(lParam)),
+                 window.top + static_cast<short>(HIWORD(lParam))};
         TrackBoardMenu(at, TPM_RIGHTBUTTON);
         break;
     }
@@ -120,8 +121,8 @@ void CTaviroDlg::OnMenuRestart()
     PROCESS_INFORMATION process{};
     // Quoted, so that a path with blanks does not reach the successor as an argument.
     std::string commandLine = "\"" + path + "\"";
-    if (::CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS,
-                         nullptr, nullptr, &startup, &process)) {
+    if (::CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
+                         NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &process)) {
         ::CloseHandle(process.hThread);
         ::CloseHandle(process.hProcess);
     }

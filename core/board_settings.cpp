@@ -7,13 +7,15 @@
 
 namespace {
 
-uint32_t ReadColour(const std::string& text) {
+uint32_t ReadColour(const std::string& text)
+{
     uint32_t colour = 0;
     ParseRgbText(text, &colour);
     return colour;
 }
 
-void ReadTexts(const std::function<std::string(SettingKey)>& read, BoardSettings* settings) {
+void ReadTexts(const std::function<std::string(SettingKey)>& read, BoardSettings* settings)
+{
     settings->title = read(kTitle) + "Taviro";
     settings->titleFont = read(kTitleFont);
     settings->displayFont = read(kDisplayFont);
@@ -21,7 +23,8 @@ void ReadTexts(const std::function<std::string(SettingKey)>& read, BoardSettings
     settings->mottoFont = read(kMottoFont);
 }
 
-void ReadTarget(const std::function<std::string(SettingKey)>& read, BoardSettings* settings) {
+void ReadTarget(const std::function<std::string(SettingKey)>& read, BoardSettings* settings)
+{
     settings->targetYear = ReadInt(read(kYear));
     settings->targetMonth = ReadInt(read(kMonth));
     settings->targetDay = ReadInt(read(kDay));
@@ -30,20 +33,23 @@ void ReadTarget(const std::function<std::string(SettingKey)>& read, BoardSetting
     settings->targetSecond = ReadInt(read(kSecond));
 }
 
-void SetUnitLabels(BoardSettings* settings) {
+void SetUnitLabels(BoardSettings* settings)
+{
     settings->dayUnit = "天";
     settings->hourUnit = "时";
     settings->minuteUnit = "分";
     settings->secondUnit = "秒";
 }
 
-void ReadMotto(const std::function<std::string(SettingKey)>& read, BoardSettings* settings) {
+void ReadMotto(const std::function<std::string(SettingKey)>& read, BoardSettings* settings)
+{
     settings->autoMotto = ReadInt(read(kAutoMotto)) != 0;
     if (!settings->autoMotto) settings->ownMotto = read(kOwnMotto);
     settings->signature = read(kSignature);
 }
 
-void ReadPlayback(const std::function<std::string(SettingKey)>& read, BoardSettings* settings) {
+void ReadPlayback(const std::function<std::string(SettingKey)>& read, BoardSettings* settings)
+{
     settings->playSound = ReadInt(read(kPlaySound)) == 1;
     settings->schedule = read(kSchedule);
     settings->soundHour = ReadInt(read(kSoundHour));
@@ -54,7 +60,8 @@ void ReadPlayback(const std::function<std::string(SettingKey)>& read, BoardSetti
 
 }  // namespace
 
-BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& read) {
+BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& read)
+{
     BoardSettings settings;
     ReadTexts(read, &settings);
     ReadTarget(read, &settings);
@@ -69,26 +76,30 @@ BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& re
     return settings;
 }
 
-std::function<std::string(SettingKey)> StoredOrDefault(StoredSetting stored, int currentYear) {
+std::function<std::string(SettingKey)> StoredOrDefault(StoredSetting stored, int currentYear)
+{
     return [stored = std::move(stored), currentYear](SettingKey key) {
         std::optional<std::string> value = stored(key);
         return value ? *value : DefaultValue(key, currentYear);
     };
 }
 
-BoardColour BoardColourFromWord(const std::string& word) {
+BoardColour BoardColourFromWord(const std::string& word)
+{
     if (word == "蓝色") return BoardColour::Blue;
     if (word == "红色") return BoardColour::Red;
     if (word == "黄色") return BoardColour::Yellow;
     return BoardColour::Green;
 }
 
-DisplayMode DisplayModeFrom(int stored) {
+DisplayMode DisplayModeFrom(int stored)
+{
     if (stored == 1) return DisplayMode::Full;
     if (stored == 2) return DisplayMode::Compact;
     return DisplayMode::MottoOnly;
 }
 
-std::string ComposeMotto(const std::string& body, const std::string& signature) {
+std::string ComposeMotto(const std::string& body, const std::string& signature)
+{
     return "\t" + body + "\r\n\t\t\t\t\t" + signature;
 }

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-std::vector<std::string> SplitCreditText(const std::string& text, char separator) {
+std::vector<std::string> SplitCreditText(const std::string& text, char separator)
+{
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (;;) {
@@ -15,7 +16,8 @@ std::vector<std::string> SplitCreditText(const std::string& text, char separator
     return lines;
 }
 
-LineFormat ClassifyLine(const std::string& line, const char markers[4]) {
+LineFormat ClassifyLine(const std::string& line, const char markers[4])
+{
     if (line.empty()) return {LineStyle::Empty, std::string(), -1};
     struct MarkedStyle {
         int markerIndex;
@@ -38,7 +40,8 @@ LineFormat ClassifyLine(const std::string& line, const char markers[4]) {
     return {LineStyle::Body, line, 3};
 }
 
-bool CreditPacer::Tick(bool pictureEntering) {
+bool CreditPacer::Tick(bool pictureEntering)
+{
     if (pictureEntering) return false;
     const int tick = m_nTick++;
     if (tick % m_nLineHeight != 0) return false;
@@ -46,7 +49,8 @@ bool CreditPacer::Tick(bool pictureEntering) {
     return true;
 }
 
-void CreditPacer::LineStyled(int styleHeight) {
+void CreditPacer::LineStyled(int styleHeight)
+{
     // A height of 0 or less would stop the pacing; the setters promise a
     // positive height, so such a value is ignored.
     if (styleHeight > 0) m_nLineHeight = styleHeight;

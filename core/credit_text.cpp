@@ -7,7 +7,8 @@ namespace {
 
 std::string Blanks(std::size_t count) { return std::string(count, ' '); }
 
-std::vector<std::string> CreditPieces() {
+std::vector<std::string> CreditPieces()
+{
     const std::string rule(24, '=');
     return {
         rule,
@@ -43,7 +44,8 @@ std::vector<std::string> CreditPieces() {
 
 }  // namespace
 
-std::string CreditText() {
+std::string CreditText()
+{
     const std::vector<std::string> pieces = CreditPieces();
     std::string text = pieces.front();
     for (std::size_t index = 1; index < pieces.size(); ++index) text += "|" + pieces[index];

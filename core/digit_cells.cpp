@@ -6,7 +6,8 @@ int CellOf(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
 }  // namespace
 
-std::vector<int> DigitCells(const std::string& text, int cells) {
+std::vector<int> DigitCells(const std::string& text, int cells)
+{
     if (cells <= 0) return {};
     std::vector<int> strip(static_cast<size_t>(cells), kBlankCell);
     const size_t length = text.size();

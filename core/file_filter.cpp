@@ -2,7 +2,8 @@
 
 #include "core/path_shorten.h"
 
-std::string FileDialogFilter(const std::string& barSeparated) {
+std::string FileDialogFilter(const std::string& barSeparated)
+{
     std::string filter = barSeparated;
     for (std::size_t pos = 0; pos < filter.size(); pos += GbkCharLength(filter, pos)) {
         if (filter[pos] == '|') filter[pos] = '\0';

@@ -16,7 +16,8 @@ struct Line {
     size_t end;
 };
 
-std::vector<Line> SplitLines(const std::string& text) {
+std::vector<Line> SplitLines(const std::string& text)
+{
     std::vector<Line> lines;
     size_t begin = 0;
     while (begin < text.size()) {
@@ -32,7 +33,8 @@ std::vector<Line> SplitLines(const std::string& text) {
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
-std::string Trimmed(const std::string& text) {
+std::string Trimmed(const std::string& text)
+{
     size_t first = 0;
     size_t last = text.size();
     while (first < last && IsBlank(text[first])) ++first;
@@ -43,7 +45,8 @@ std::string Trimmed(const std::string& text) {
 char AsciiLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
 // Walks whole characters, so the trail byte of a GBK character never matches a letter.
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(const std::string& a, const std::string& b)
+{
     if (a.size() != b.size()) return false;
     size_t pos = 0;
     while (pos < a.size()) {
@@ -58,12 +61,14 @@ bool SameName(const std::string& a, const std::string& b) {
     return true;
 }
 
-std::string Content(const std::string& text, const Line& line) {
+std::string Content(const std::string& text, const Line& line)
+{
     return text.substr(line.begin, line.contentEnd - line.begin);
 }
 
 // The name of a "[name]" line; false for any other line.
-bool SectionNameOf(const std::string& content, std::string* name) {
+bool SectionNameOf(const std::string& content, std::string* name)
+{
     const std::string line = Trimmed(content);
     const size_t closing = line.rfind(']');
     if (line.empty() || line[0] != '[' || closing == std::string::npos) return false;
@@ -72,7 +77,8 @@ bool SectionNameOf(const std::string& content, std::string* name) {
 }
 
 // The key of a "key=value" line; false for a line without "=".
-bool KeyNameOf(const std::string& content, std::string* key) {
+bool KeyNameOf(const std::string& content, std::string* key)
+{
     const size_t equals = content.find('=');
     if (equals == std::string::npos) return false;
     *key = Trimmed(content.substr(0, equals));
@@ -81,21 +87,24 @@ bool KeyNameOf(const std::string& content, std::string* key) {
 
 bool IsBlankLine(const std::string& content) { return Trimmed(content).empty(); }
 
-std::string WithNewSection(std::string text, const std::string& section, const std::string& entry) {
+std::string WithNewSection(std::string text, const std::string& section, const std::string& entry)
+{
     if (!text.empty() && text.back() != '\n') text += kNewLine;
     return text + "[" + section + "]" + kNewLine + entry + kNewLine;
 }
 
 // After the section's last non-blank line, so the blank lines before the next section stay
 // where they are.
-std::string WithNewKey(std::string text, const Line& after, const std::string& entry) {
+std::string WithNewKey(std::string text, const Line& after, const std::string& entry)
+{
     std::string inserted = entry + kNewLine;
     if (after.end == after.contentEnd) inserted = kNewLine + inserted;  // the file's last line
     return text.insert(after.end, inserted);
 }
 
 std::string WithValue(const std::string& text, const std::string& section, const std::string& key,
-                      const std::string& value) {
+                      const std::string& value)
+{
     const std::vector<Line> lines = SplitLines(text);
     size_t at = 0;
     std::string name;
@@ -122,7 +131,8 @@ std::string WithValue(const std::string& text, const std::string& section, const
 }  // namespace
 
 std::string IniTextWith(const std::string& text, const std::string& section,
-                        const KeyValueList& values) {
+                        const KeyValueList& values)
+{
     std::string result = text;
     for (const auto& [key, value] : values) result = WithValue(result, section, key, value);
     return result;

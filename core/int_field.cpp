@@ -11,14 +11,16 @@ bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-std::size_t SkipBlanks(const std::string& text, std::size_t pos) {
+std::size_t SkipBlanks(const std::string& text, std::size_t pos)
+{
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     return pos;
 }
 
 // Parses sign and digits at `pos`; false when there is no digit or the
 // number does not fit into an int.
-bool ParseSignedDecimal(const std::string& text, std::size_t* pos, int* number) {
+bool ParseSignedDecimal(const std::string& text, std::size_t* pos, int* number)
+{
     std::size_t at = *pos;
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
@@ -39,7 +41,8 @@ bool ParseSignedDecimal(const std::string& text, std::size_t* pos, int* number) 
 }
 
 std::string ReplaceFirst(std::string text, const std::string& placeholder,
-                         const std::string& replacement) {
+                         const std::string& replacement)
+{
     const std::size_t at = text.find(placeholder);
     if (at != std::string::npos) text.replace(at, placeholder.size(), replacement);
     return text;
@@ -47,7 +50,8 @@ std::string ReplaceFirst(std::string text, const std::string& placeholder,
 
 }  // namespace
 
-IntFieldError ReadIntField(const std::string& text, int minValue, int maxValue, int* value) {
+IntFieldError ReadIntField(const std::string& text, int minValue, int maxValue, int* value)
+{
     std::size_t pos = SkipBlanks(text, 0);
     int number = 0;
     if (!ParseSignedDecimal(text, &pos, &number)) return IntFieldError::NotInteger;
@@ -57,7 +61,8 @@ IntFieldError ReadIntField(const std::string& text, int minValue, int maxValue, 
     return IntFieldError::None;
 }
 
-std::string RangePrompt(int minValue, int maxValue) {
+std::string RangePrompt(int minValue, int maxValue)
+{
     std::string prompt = "“请填入一个在%1和%2之间的整数。”";
     prompt = ReplaceFirst(prompt, "%1", std::to_string(minValue));
     return ReplaceFirst(prompt, "%2", std::to_string(maxValue));

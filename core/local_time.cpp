@@ -23,7 +23,8 @@ const std::tm* ToLocal(const Time64* time) { return std::localtime(time); }
 #endif
 
 // tm fields are offsets (year from 1900, month from 0); false when the offset overflows int.
-bool ToTmField(long long value, long long offset, int* field) {
+bool ToTmField(long long value, long long offset, int* field)
+{
     const long long shifted = value - offset;
     if (shifted < INT_MIN || shifted > INT_MAX) return false;
     *field = static_cast<int>(shifted);
@@ -34,7 +35,8 @@ bool ToTmField(long long value, long long offset, int* field) {
 
 CTime CTime::GetCurrentTime() { return CTime(static_cast<int64_t>(NowSeconds())); }
 
-bool CTime::FromLocal(int year, int month, int day, int hour, int minute, int second, CTime* out) {
+bool CTime::FromLocal(int year, int month, int day, int hour, int minute, int second, CTime* out)
+{
     std::tm fields{};
     if (!ToTmField(year, 1900, &fields.tm_year) || !ToTmField(month, 1, &fields.tm_mon)) {
         return false;
@@ -50,7 +52,8 @@ bool CTime::FromLocal(int year, int month, int day, int hour, int minute, int se
     return true;
 }
 
-std::tm* CTime::GetLocalTm(std::tm* fields) const {
+std::tm* CTime::GetLocalTm(std::tm* fields) const
+{
     const Time64 time = static_cast<Time64>(seconds_);
     const std::tm* local = ToLocal(&time);
     // The year is kept as an offset from 1900; refuse one whose full value would overflow.
@@ -59,7 +62,8 @@ std::tm* CTime::GetLocalTm(std::tm* fields) const {
     return fields;
 }
 
-std::tm CTime::Local() const {
+std::tm CTime::Local() const
+{
     std::tm fields{};
     GetLocalTm(&fields);
     return fields;

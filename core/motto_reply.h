@@ -17,6 +17,5 @@ ReplyStep StepForStatus(int status, int redirectsFollowed);
 
 // The messages of a failed fetch that the system has no words for.
 std::string FailedStatusText(int status);
-inline constexpr const char kTooManyRedirectsText[] =
-    "每日一句的网址转向太多次，已停止获取。";
+inline constexpr const char kTooManyRedirectsText[] = "每日一句的网址转向太多次，已停止获取。";
 inline constexpr const char kNoSentenceText[] = "每日一句服务器的回复里没有句子。";

@@ -5,13 +5,15 @@ namespace {
 constexpr std::size_t kLongestWholePath = 20;
 constexpr std::size_t kHeadBytes = 3;
 
-bool IsGbkLeadByte(char ch) {
+bool IsGbkLeadByte(char ch)
+{
     const auto byte = static_cast<unsigned char>(ch);
     return byte >= 0x81 && byte <= 0xFE;
 }
 
 // The longest run of whole characters at the start that fits `limit` bytes.
-std::size_t HeadLength(const std::string& path, std::size_t limit) {
+std::size_t HeadLength(const std::string& path, std::size_t limit)
+{
     std::size_t length = 0;
     while (length < path.size()) {
         const std::size_t next = length + GbkCharLength(path, length);
@@ -22,7 +24,8 @@ std::size_t HeadLength(const std::string& path, std::size_t limit) {
 }
 
 // Position of the last real backslash, or npos.
-std::size_t LastBackslash(const std::string& path) {
+std::size_t LastBackslash(const std::string& path)
+{
     std::size_t found = std::string::npos;
     for (std::size_t pos = 0; pos < path.size(); pos += GbkCharLength(path, pos)) {
         if (path[pos] == '\\') found = pos;
@@ -32,12 +35,14 @@ std::size_t LastBackslash(const std::string& path) {
 
 }  // namespace
 
-std::size_t GbkCharLength(const std::string& text, std::size_t pos) {
+std::size_t GbkCharLength(const std::string& text, std::size_t pos)
+{
     if (pos + 1 < text.size() && IsGbkLeadByte(text[pos]) && text[pos + 1] != '\0') return 2;
     return 1;
 }
 
-std::string ShortenedPath(const std::string& path) {
+std::string ShortenedPath(const std::string& path)
+{
     if (path.empty()) return "未选择声音...";
     if (path.size() <= kLongestWholePath) return path;
     const std::size_t slash = LastBackslash(path);

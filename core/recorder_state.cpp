@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-void RecorderState::StartPressed(bool openSucceeded) {
+void RecorderState::StartPressed(bool openSucceeded)
+{
     m_bSaved = false;
     m_bPaused = false;
     // Over an open recording the earlier device has been closed, and its
@@ -12,17 +13,20 @@ void RecorderState::StartPressed(bool openSucceeded) {
     m_bRecording = openSucceeded;
 }
 
-PauseAction RecorderState::PausePressed() {
+PauseAction RecorderState::PausePressed()
+{
     if (!m_bRecording) return PauseAction::NoRecording;
     m_bPaused = !m_bPaused;
     return m_bPaused ? PauseAction::Pause : PauseAction::Resume;
 }
 
-SaveAction RecorderState::SavePressed() const {
+SaveAction RecorderState::SavePressed() const
+{
     return m_bRecording ? SaveAction::Save : SaveAction::NoRecording;
 }
 
-SaveOutcome RecorderState::SaveFinished(bool deviceSucceeded, bool hasSound) {
+SaveOutcome RecorderState::SaveFinished(bool deviceSucceeded, bool hasSound)
+{
     if (!deviceSucceeded) return SaveOutcome::DeviceFailed;
     m_nSeconds = 0;
     m_bRecording = false;
@@ -31,7 +35,8 @@ SaveOutcome RecorderState::SaveFinished(bool deviceSucceeded, bool hasSound) {
     return SaveOutcome::Saved;
 }
 
-std::string RecorderState::ShowElapsed() {
+std::string RecorderState::ShowElapsed()
+{
     if (m_bSaved) return "保存";
     if (m_bPaused) return "暂停";
     char text[32];
@@ -47,14 +52,16 @@ constexpr std::size_t kChunkHeaderSize = 8;
 
 bool TagIs(const std::uint8_t* at, const char* tag) { return std::memcmp(at, tag, 4) == 0; }
 
-std::uint32_t ReadLittleEndian32(const std::uint8_t* at) {
+std::uint32_t ReadLittleEndian32(const std::uint8_t* at)
+{
     return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
            static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
 }
 
 }  // namespace
 
-bool WaveHasSound(const std::uint8_t* bytes, std::size_t size) {
+bool WaveHasSound(const std::uint8_t* bytes, std::size_t size)
+{
     if (bytes == nullptr || size < kRiffHeaderSize) return false;
     if (!TagIs(bytes, "RIFF") || !TagIs(bytes + 8, "WAVE")) return false;
     std::size_t pos = kRiffHeaderSize;
@@ -70,6 +77,7 @@ bool WaveHasSound(const std::uint8_t* bytes, std::size_t size) {
     return false;
 }
 
-bool WaveHasSound(const std::vector<std::uint8_t>& fileBytes) {
+bool WaveHasSound(const std::vector<std::uint8_t>& fileBytes)
+{
     return WaveHasSound(fileBytes.data(), fileBytes.size());
 }

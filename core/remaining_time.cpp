@@ -6,7 +6,8 @@ constexpr long long kSecondsPerDay = 86400;
 
 }  // namespace
 
-RemainingTime SplitRemaining(long long spanSeconds) {
+RemainingTime SplitRemaining(long long spanSeconds)
+{
     const long long totalHours = spanSeconds / 3600;
     const long long totalMinutes = spanSeconds / 60;
     RemainingTime remaining;

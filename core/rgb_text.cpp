@@ -9,7 +9,8 @@ constexpr size_t kComponentChars = 3;
 
 // Takes the run of non-comma characters starting at *pos and moves *pos to the comma after
 // it (or the end).
-std::string TakeRun(const std::string& text, size_t* pos) {
+std::string TakeRun(const std::string& text, size_t* pos)
+{
     size_t end = text.find(',', *pos);
     if (end == std::string::npos) end = text.size();
     std::string run = text.substr(*pos, end - *pos);
@@ -18,7 +19,8 @@ std::string TakeRun(const std::string& text, size_t* pos) {
 }
 
 // Moves past the comma at *pos; false when there is none.
-bool SkipComma(const std::string& text, size_t* pos) {
+bool SkipComma(const std::string& text, size_t* pos)
+{
     if (*pos >= text.size() || text[*pos] != ',') return false;
     ++*pos;
     return true;
@@ -28,7 +30,8 @@ int ReadComponent(const std::string& run) { return ReadInt(run.substr(0, kCompon
 
 }  // namespace
 
-uint32_t MakeRgb(int red, int green, int blue) {
+uint32_t MakeRgb(int red, int green, int blue)
+{
     return static_cast<uint32_t>(red & 0xFF) | static_cast<uint32_t>(green & 0xFF) << 8 |
            static_cast<uint32_t>(blue & 0xFF) << 16;
 }
@@ -37,7 +40,8 @@ int RedOf(uint32_t colour) { return static_cast<int>(colour & 0xFF); }
 int GreenOf(uint32_t colour) { return static_cast<int>(colour >> 8 & 0xFF); }
 int BlueOf(uint32_t colour) { return static_cast<int>(colour >> 16 & 0xFF); }
 
-bool ParseRgbText(const std::string& text, uint32_t* colour) {
+bool ParseRgbText(const std::string& text, uint32_t* colour)
+{
     std::string components[3];
     size_t pos = 0;
     for (int i = 0; i < 3; ++i) {
@@ -51,7 +55,8 @@ bool ParseRgbText(const std::string& text, uint32_t* colour) {
     return true;
 }
 
-bool FormatRgbText(std::string* text, uint32_t colour) {
+bool FormatRgbText(std::string* text, uint32_t colour)
+{
     *text = FormatInt(RedOf(colour)) + "," + FormatInt(GreenOf(colour)) + "," +
             FormatInt(BlueOf(colour));
     return true;

@@ -8,14 +8,16 @@ namespace {
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
-std::size_t SkipBlanks(const std::string& text, std::size_t pos) {
+std::size_t SkipBlanks(const std::string& text, std::size_t pos)
+{
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     return pos;
 }
 
 // Length of `folder` without its trailing backslashes; a GBK trail byte
 // 0x5C at the end is part of a character and stays.
-std::size_t LengthWithoutTrailingBackslashes(const std::string& folder) {
+std::size_t LengthWithoutTrailingBackslashes(const std::string& folder)
+{
     std::size_t kept = 0;
     for (std::size_t pos = 0; pos < folder.size(); pos += GbkCharLength(folder, pos)) {
         if (folder[pos] != '\\') kept = pos + GbkCharLength(folder, pos);
@@ -23,7 +25,8 @@ std::size_t LengthWithoutTrailingBackslashes(const std::string& folder) {
     return kept;
 }
 
-std::string FolderForCommandLine(const std::string& folder) {
+std::string FolderForCommandLine(const std::string& folder)
+{
     const std::size_t kept = LengthWithoutTrailingBackslashes(folder);
     if (kept == folder.size()) return folder;
     std::string trimmed = folder.substr(0, kept);
@@ -33,7 +36,8 @@ std::string FolderForCommandLine(const std::string& folder) {
 }
 
 // Index just past the program path at the start of the command line.
-std::size_t SkipProgramPath(const std::string& commandLine) {
+std::size_t SkipProgramPath(const std::string& commandLine)
+{
     std::size_t pos = SkipBlanks(commandLine, 0);
     if (pos < commandLine.size() && commandLine[pos] == '"') {
         const std::size_t closing = commandLine.find('"', pos + 1);
@@ -45,7 +49,8 @@ std::size_t SkipProgramPath(const std::string& commandLine) {
 
 // Reads one argument at `pos` into `argument`; false for an unterminated
 // quote or a quote inside an unquoted argument.
-bool ReadArgument(const std::string& commandLine, std::size_t* pos, std::string* argument) {
+bool ReadArgument(const std::string& commandLine, std::size_t* pos, std::string* argument)
+{
     std::size_t at = *pos;
     if (commandLine[at] == '"') {
         const std::size_t closing = commandLine.find('"', at + 1);
@@ -65,17 +70,20 @@ bool ReadArgument(const std::string& commandLine, std::size_t* pos, std::string*
 
 }  // namespace
 
-RunKeyAction DecideRunKey(bool valueExists, bool wanted) {
+RunKeyAction DecideRunKey(bool valueExists, bool wanted)
+{
     if (valueExists && !wanted) return RunKeyAction::Delete;
     if (!valueExists && wanted) return RunKeyAction::Create;
     return RunKeyAction::Keep;
 }
 
-std::string RunCommand(const std::string& exePath, const std::string& settingsFolder) {
+std::string RunCommand(const std::string& exePath, const std::string& settingsFolder)
+{
     return "\"" + exePath + "\" \"" + FolderForCommandLine(settingsFolder) + "\"";
 }
 
-bool SettingsFolderFromCommandLine(const std::string& commandLine, std::string* folder) {
+bool SettingsFolderFromCommandLine(const std::string& commandLine, std::string* folder)
+{
     std::size_t pos = SkipBlanks(commandLine, SkipProgramPath(commandLine));
     if (pos == commandLine.size()) return false;
     std::string argument;

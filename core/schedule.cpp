@@ -13,14 +13,16 @@ constexpr int64_t kSecondsPerDay = 86400;
 // daylight-saving change swallows it on one of them.
 constexpr int kDaysToLookBack = 8;
 
-bool IsClockTime(int hour, int minute, int second) {
+bool IsClockTime(int hour, int minute, int second)
+{
     return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
 // The latest moment at or before now at which the local clock reads hour:minute:second (on
 // a workday when asked). False when there is none in the days looked at.
 bool LatestClockMoment(int64_t now, int hour, int minute, int second, bool workdaysOnly,
-                       int64_t* moment) {
+                       int64_t* moment)
+{
     std::tm today{};
     if (CTime(now).GetLocalTm(&today) == nullptr) return false;
     for (int back = 0; back < kDaysToLookBack; ++back) {
@@ -43,7 +45,8 @@ bool LatestClockMoment(int64_t now, int hour, int minute, int second, bool workd
 
 // True when the local date has changed: the first second of a day, 00:00:00 except on the
 // rare day a daylight-saving change skips midnight, when it is the first hour that exists.
-bool NewDayBegun(int64_t previous, int64_t now) {
+bool NewDayBegun(int64_t previous, int64_t now)
+{
     std::tm before{};
     std::tm after{};
     if (CTime(previous).GetLocalTm(&before) == nullptr ||
@@ -55,14 +58,16 @@ bool NewDayBegun(int64_t previous, int64_t now) {
 }
 
 bool ClockTimePassed(int64_t previous, int64_t now, int hour, int minute, int second,
-                     bool workdaysOnly) {
+                     bool workdaysOnly)
+{
     int64_t moment = 0;
     return LatestClockMoment(now, hour, minute, second, workdaysOnly, &moment) && moment > previous;
 }
 
 // The remaining time reads 23:59:59 (any day count) when target - t is positive and one
 // second short of a whole number of days. Returns the latest such t at or before now.
-int64_t LatestDayMinusOneSecond(int64_t target, int64_t now) {
+int64_t LatestDayMinusOneSecond(int64_t target, int64_t now)
+{
     const int64_t remaining = target - now;
     const int64_t lastSecondOfDay = kSecondsPerDay - 1;
     int64_t wholeDays = 0;
@@ -74,7 +79,8 @@ int64_t LatestDayMinusOneSecond(int64_t target, int64_t now) {
 
 }  // namespace
 
-PlaySchedule ScheduleFromWord(const std::string& word) {
+PlaySchedule ScheduleFromWord(const std::string& word)
+{
     if (word == "每天") return PlaySchedule::kEveryDay;
     if (word == "工作日[周一至周五]") return PlaySchedule::kWorkdays;
     if (word == "终点前24小时") return PlaySchedule::kBeforeTarget24Hours;
@@ -87,9 +93,12 @@ TickSchedule::TickSchedule(int64_t target, bool playOn, const std::string& sched
       schedule_(playOn ? ScheduleFromWord(scheduleWord) : PlaySchedule::kNever),
       hour_(hour),
       minute_(minute),
-      second_(second) {}
+      second_(second)
+{
+}
 
-TickEvents TickSchedule::OnTick(int64_t now) {
+TickEvents TickSchedule::OnTick(int64_t now)
+{
     // The first tick counts as one second after the last, so landing on a moment fires it.
     const int64_t previous = ticked_ ? previous_ : now - 1;
     ticked_ = true;
@@ -103,17 +112,18 @@ TickEvents TickSchedule::OnTick(int64_t now) {
     return events;
 }
 
-bool TickSchedule::PlayDue(int64_t previous, int64_t now) const {
+bool TickSchedule::PlayDue(int64_t previous, int64_t now) const
+{
     switch (schedule_) {
-        case PlaySchedule::kEveryDay:
-        case PlaySchedule::kWorkdays:
-            return IsClockTime(hour_, minute_, second_) &&
-                   ClockTimePassed(previous, now, hour_, minute_, second_,
-                                   schedule_ == PlaySchedule::kWorkdays);
-        case PlaySchedule::kBeforeTarget24Hours:
-            return LatestDayMinusOneSecond(target_, now) > previous;
-        case PlaySchedule::kNever:
-            break;
+    case PlaySchedule::kEveryDay:
+    case PlaySchedule::kWorkdays:
+        return IsClockTime(hour_, minute_, second_) &&
+               ClockTimePassed(previous, now, hour_, minute_, second_,
+                               schedule_ == PlaySchedule::kWorkdays);
+    case PlaySchedule::kBeforeTarget24Hours:
+        return LatestDayMinusOneSecond(target_, now) > previous;
+    case PlaySchedule::kNever:
+        break;
     }
     return false;
 }

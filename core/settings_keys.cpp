@@ -51,7 +51,8 @@ constexpr std::array<KeyDefinition, kSettingCount> kTable = {{
 }};
 
 // The table is indexed by key, so the rows must stay in enum order.
-constexpr bool TableInKeyOrder() {
+constexpr bool TableInKeyOrder()
+{
     for (size_t i = 0; i < kTable.size(); ++i) {
         if (kTable[i].key != static_cast<SettingKey>(i)) return false;
     }
@@ -63,13 +64,15 @@ static_assert(TableInKeyOrder(), "settings table rows must follow SettingKey ord
 
 const char* KeyName(SettingKey key) { return kTable[key].name; }
 
-std::string DefaultValue(SettingKey key, int currentYear) {
+std::string DefaultValue(SettingKey key, int currentYear)
+{
     const KeyDefinition& row = kTable[key];
     if (row.source == D::kNextYear) return FormatInt(currentYear + 1);
     return row.defaultText;
 }
 
-std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear) {
+std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear)
+{
     std::vector<std::pair<std::string, std::string>> settings;
     settings.reserve(kTable.size());
     for (const KeyDefinition& row : kTable) {

@@ -6,7 +6,8 @@
 namespace {
 
 // The white space of the "C" locale, which is what atoi skips.
-bool IsAtoiSpace(char c) {
+bool IsAtoiSpace(char c)
+{
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
@@ -14,7 +15,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-int ReadInt(const std::string& text) {
+int ReadInt(const std::string& text)
+{
     size_t i = 0;
     while (i < text.size() && IsAtoiSpace(text[i])) ++i;
     bool negative = false;
@@ -32,7 +34,8 @@ int ReadInt(const std::string& text) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-std::string FormatInt(int value) {
+std::string FormatInt(int value)
+{
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%d", value);
     return buffer;

@@ -6,7 +6,8 @@
 #include "resource.h"
 
 CCreditScroller::CCreditScroller()
-    : m_crColors{RGB(0, 0, 0), RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255), RGB(255, 255, 255)},
+    : m_crColors{RGB(0, 0, 0), RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255),
+                 RGB(255, 255, 255)},
       m_nStyleHeights{21, 19, 17, 15},
       m_chMarkers{'\t', '\n', '\r', '^'},
       m_nSpeeds{70, 40, 10},

@@ -68,9 +68,11 @@ private:
     RECT StripOf(const RECT& client) const;
     void AdvanceCanvas(HDC dc, const RECT& client, RECT& strip, BOOL measure);
     RECT ScrollCanvas(HDC canvas, const RECT& client, const RECT& strip) const;
-    std::string StyleEnteringLine(MemoryDC& canvas, MemoryDC& picture, const RECT& strip, Font& font);
+    std::string StyleEnteringLine(MemoryDC& canvas, MemoryDC& picture, const RECT& strip,
+                                  Font& font);
     bool StartPicture(const std::string& name, const RECT& strip);
-    void DrawEnteringPicture(HDC canvas, MemoryDC& picture, const RECT& client, RECT& strip, BOOL measure);
+    void DrawEnteringPicture(HDC canvas, MemoryDC& picture, const RECT& client, RECT& strip,
+                             BOOL measure);
     void DrawEnteringText(HDC canvas, const std::string& shown, const RECT& client, RECT& strip,
                           BOOL measure);
     void WidenStrip(int width, const RECT& client, RECT& strip);
@@ -94,23 +96,23 @@ private:
     int m_nSpeeds[3];
     int m_nSpeedIndex = 1;
     LineList m_lstLines;
-    std::string m_strLine;          // the line now entering the view
-    CreditPacer m_pacer;            // the tick count and the height that pace the fetching
+    std::string m_strLine;               // the line now entering the view
+    CreditPacer m_pacer;                 // the tick count and the height that pace the fetching
     LineList::const_iterator m_posNext;  // end() when there is none
-    int m_nEntered = 0;             // pixels of the entering line already shown
-    int m_nStep = -1;               // vertical scroll per tick; negative is upwards
+    int m_nEntered = 0;                  // pixels of the entering line already shown
+    int m_nStep = -1;                    // vertical scroll per tick; negative is upwards
     Bitmap m_bmpPicture;
     Bitmap m_bmpCanvas;
     SIZE m_sizePicture{};
-    POINT m_ptPicture{};            // left edge and bottom line of the entering picture
+    POINT m_ptPicture{};  // left edge and bottom line of the entering picture
     BOOL m_bPictureLine = FALSE;
     Palette m_palBackground;
     Bitmap m_bmpBackground;
     int m_nBackWidth = 0;
     int m_nBackHeight = 0;
-    BOOL m_bFirstPass = TRUE;       // lines are measured until every one has been fetched
+    BOOL m_bFirstPass = TRUE;  // lines are measured until every one has been fetched
     UINT m_nShading = 0;
     BOOL m_bSeeThrough = FALSE;
-    int m_nMaxWidth = 0;            // widest measured line, at most the client width
-    UINT_PTR m_nTimerId = 0;        // 0 while not scrolling
+    int m_nMaxWidth = 0;      // widest measured line, at most the client width
+    UINT_PTR m_nTimerId = 0;  // 0 while not scrolling
 };

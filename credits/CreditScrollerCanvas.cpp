@@ -326,8 +326,8 @@ int CCreditScroller::DrawStaticLine(HDC canvas, const std::string& line, const R
         return size.cy;
     }
     RECT target = {client.left, y, client.right, client.bottom};
-    return ::DrawTextA(canvas, format.shown.c_str(), static_cast<int>(format.shown.size()),
-                       &target, kTextFormat);
+    return ::DrawTextA(canvas, format.shown.c_str(), static_cast<int>(format.shown.size()), &target,
+                       kTextFormat);
 }
 
 int CCreditScroller::DrawStaticPicture(HDC canvas, HBITMAP picture, const RECT& client, int y) const

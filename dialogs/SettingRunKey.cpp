@@ -45,7 +45,8 @@ void CreateRunValue(HKEY key)
 void CSetting::SetRunAtStartup(int flag)
 {
     RegistryKey key;
-    if (key.Open(HKEY_CURRENT_USER, kRunKeyPath, KEY_QUERY_VALUE | KEY_SET_VALUE) != ERROR_SUCCESS) {
+    if (key.Open(HKEY_CURRENT_USER, kRunKeyPath, KEY_QUERY_VALUE | KEY_SET_VALUE) !=
+        ERROR_SUCCESS) {
         m_dlgMessage.Show("");
         return;
     }

@@ -156,11 +156,8 @@ void CSound::OnOK()
 SettingValues CSound::SoundSettingsToSave() const
 {
     return {
-        {kPlaySound, m_bPlay == TRUE ? "1" : "0"},
-        {kSchedule, GetDlgItemText(IDC_SND_SCHEDULE)},
-        {kSoundHour, FormatInt(m_nHour)},
-        {kSoundMinute, FormatInt(m_nMinute)},
-        {kSoundSecond, FormatInt(m_nSecond)},
-        {kSoundFile, m_strSoundFile},
+        {kPlaySound, m_bPlay == TRUE ? "1" : "0"}, {kSchedule, GetDlgItemText(IDC_SND_SCHEDULE)},
+        {kSoundHour, FormatInt(m_nHour)},          {kSoundMinute, FormatInt(m_nMinute)},
+        {kSoundSecond, FormatInt(m_nSecond)},      {kSoundFile, m_strSoundFile},
     };
 }

@@ -17,9 +17,9 @@ const auto kCancelGrace = std::chrono::seconds(5);
 std::string SystemErrorText(DWORD error)
 {
     char text[512] = {};
-    DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                    ::GetModuleHandleA("wininet.dll"), error, 0, text,
-                                    sizeof text, nullptr);
+    DWORD length =
+        ::FormatMessageA(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_IGNORE_INSERTS,
+                         ::GetModuleHandleA("wininet.dll"), error, 0, text, sizeof text, nullptr);
     if (length == 0)
         length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                   nullptr, error, 0, text, sizeof text, nullptr);

@@ -11,8 +11,8 @@ namespace {
 bool ReturnsResultDirectly(UINT message)
 {
     return (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) ||
-           message == WM_QUERYDRAGICON || message == WM_COMPAREITEM ||
-           message == WM_VKEYTOITEM || message == WM_CHARTOITEM;
+           message == WM_QUERYDRAGICON || message == WM_COMPAREITEM || message == WM_VKEYTOITEM ||
+           message == WM_CHARTOITEM;
 }
 
 }  // namespace

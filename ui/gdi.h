@@ -128,6 +128,6 @@ private:
 
 inline HBITMAP LoadBitmapResource(int id)
 {
-    return static_cast<HBITMAP>(::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id),
-                                             IMAGE_BITMAP, 0, 0, 0));
+    return static_cast<HBITMAP>(
+        ::LoadImageA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, 0));
 }

@@ -10,8 +10,8 @@ namespace {
 const DWORD kConnectTimeoutMs = 15000;
 const DWORD kReceiveTimeoutMs = 15000;
 // Every start wants today's sentence, never a cached one, and counts the redirects itself.
-const DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
-                            INTERNET_FLAG_NO_AUTO_REDIRECT;
+const DWORD kRequestFlags =
+    INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
 
 // A server that answers slowly or not at all ends a call at these limits, also where
 // closing its handles does not (Wine keeps a blocked receive going until its limit).
@@ -62,9 +62,9 @@ bool Request::Send(HINTERNET session, const std::string& url)
                                           INTERNET_SERVICE_HTTP, 0, 1));
     if (!m_connection.Get()) return false;
     const std::string target = std::string(*path ? path : "/") + query;
-    m_request.Reset(::HttpOpenRequestA(m_connection.Get(), "GET", target.c_str(), nullptr,
-                                       nullptr, nullptr,
-                                       kRequestFlags | (secure ? INTERNET_FLAG_SECURE : 0), 1));
+    m_request.Reset(::HttpOpenRequestA(m_connection.Get(), "GET", target.c_str(), nullptr, nullptr,
+                                       nullptr, kRequestFlags | (secure ? INTERNET_FLAG_SECURE : 0),
+                                       1));
     if (!m_request.Get()) return false;
     SetTimeouts(m_request.Get());
     return ::HttpSendRequestA(m_request.Get(), nullptr, 0, nullptr, 0) != FALSE;
@@ -74,8 +74,8 @@ int Request::Status() const
 {
     DWORD status = 0;
     DWORD size = sizeof status;
-    if (!::HttpQueryInfoA(m_request.Get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER,
-                          &status, &size, nullptr))
+    if (!::HttpQueryInfoA(m_request.Get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
+                          &size, nullptr))
         return 0;
     return static_cast<int>(status);
 }
@@ -154,4 +154,3 @@ void RunDownload(SentenceDownload& download, std::string url)
         }
     }
 }
-

@@ -78,8 +78,8 @@ std::string FromAnsiText(const std::string& text, bool unicode)
     const int units = ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
     std::wstring wide(units, L'\0');
     if (units > 0) ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, &wide[0], units);
-    return kUtf16Mark + std::string(reinterpret_cast<const char*>(wide.data()),
-                                    wide.size() * sizeof(wchar_t));
+    return kUtf16Mark +
+           std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
 }
 
 std::string FolderOf(const std::string& path)

@@ -46,8 +46,11 @@ const int kCreditsTopRow = 6;
 class Capture {
 public:
     explicit Capture(const RECT& rect)
-        : m_left(rect.left), m_top(rect.top), m_width(rect.right - rect.left),
-          m_height(rect.bottom - rect.top), m_pixels(static_cast<size_t>(m_width) * m_height)
+        : m_left(rect.left),
+          m_top(rect.top),
+          m_width(rect.right - rect.left),
+          m_height(rect.bottom - rect.top),
+          m_pixels(static_cast<size_t>(m_width) * m_height)
     {
         HDC screen = ::GetDC(nullptr);
         HDC memory = ::CreateCompatibleDC(screen);
@@ -195,10 +198,10 @@ public:
     Strip(const std::string& exe, int id) : m_pixels(312 * 34)
     {
         HMODULE module = ::LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        HBITMAP bitmap = module ? static_cast<HBITMAP>(::LoadImageA(
-                                      module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0,
-                                      LR_CREATEDIBSECTION))
-                                : nullptr;
+        HBITMAP bitmap =
+            module ? static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP,
+                                                       0, 0, LR_CREATEDIBSECTION))
+                   : nullptr;
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
         info.bmiHeader.biWidth = 312;
@@ -206,8 +209,8 @@ public:
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         HDC screen = ::GetDC(nullptr);
-        m_loaded = bitmap && ::GetDIBits(screen, bitmap, 0, 34, m_pixels.data(), &info,
-                                         DIB_RGB_COLORS) == 34;
+        m_loaded = bitmap &&
+                   ::GetDIBits(screen, bitmap, 0, 34, m_pixels.data(), &info, DIB_RGB_COLORS) == 34;
         ::ReleaseDC(nullptr, screen);
         if (bitmap) ::DeleteObject(bitmap);
         if (module) ::FreeLibrary(module);
@@ -232,7 +235,8 @@ std::vector<int> CellsFor(const std::string& number, int cells)
     return shown;
 }
 
-bool BoardShows(const Capture& shot, HWND control, const Strip& strip, const std::vector<int>& cells)
+bool BoardShows(const Capture& shot, HWND control, const Strip& strip,
+                const std::vector<int>& cells)
 {
     const RECT rect = WindowRect(control);
     for (size_t i = 0; i < cells.size(); ++i)
@@ -416,7 +420,8 @@ int main(int argc, char** argv)
     if (command == "close") return CloseBoard();
     if (command == "board") return WaitForBoard(argc - 2, argv + 2);
     if (command == "shows") return BoardShowsNow(argc - 2, argv + 2);
-    if (argc < 3) return Fail("usage: board|shows [EXE STRIP D H M S], settings|sound|about OUT.ppm, close");
+    if (argc < 3)
+        return Fail("usage: board|shows [EXE STRIP D H M S], settings|sound|about OUT.ppm, close");
     if (command == "settings") return ShootSettings(argv[2]);
     if (command == "sound") return ShootSound(argv[2]);
     if (command == "about") return ShootAbout(argv[2]);

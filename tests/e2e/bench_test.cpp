@@ -61,7 +61,8 @@ double CpuMs(const std::string& tag)
         if (search == INVALID_HANDLE_VALUE) continue;
         do {
             if (found.cFileName[0] < '0' || found.cFileName[0] > '9') continue;
-            ns += std::atof(ReadFileBytes(dir + "\\task\\" + found.cFileName + "\\schedstat").c_str());
+            ns += std::atof(
+                ReadFileBytes(dir + "\\task\\" + found.cFileName + "\\schedstat").c_str());
         } while (::FindNextFileA(search, &found));
         ::FindClose(search);
     }
@@ -130,9 +131,12 @@ private:
 std::string BoardFolder(const char* name, const char* mode)
 {
     const std::string folder = FreshFolder(name);
-    WriteFileBytes(folder + "\\Text.ini", IniText({{KeyName(kAutoMotto), "0"}, {KeyName(kMode), mode},
-                                                   {KeyName(kYear), "2030"}, {KeyName(kMonth), "6"},
-                                                   {KeyName(kDay), "21"}, {KeyName(kHour), "9"}}));
+    WriteFileBytes(folder + "\\Text.ini", IniText({{KeyName(kAutoMotto), "0"},
+                                                   {KeyName(kMode), mode},
+                                                   {KeyName(kYear), "2030"},
+                                                   {KeyName(kMonth), "6"},
+                                                   {KeyName(kDay), "21"},
+                                                   {KeyName(kHour), "9"}}));
     return folder;
 }
 
@@ -187,7 +191,8 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
         std::vector<Started> started;
         auto start = [&](const char* name, const std::string& exe, const std::string& folder) {
             started.push_back({name, std::make_unique<Program>(exe, folder)});
-            samples["start to first shown window"][name].push_back(started.back().program->ShownMs());
+            samples["start to first shown window"][name].push_back(
+                started.back().program->ShownMs());
         };
         for (int i = 0; i < 3; ++i) {
             switch ((round + i) % 3) {
@@ -261,7 +266,9 @@ TEST(Bench, DISABLED_ManyTicksStayFlat)
     const double repaintMs = (board.CpuMs() - cpuBefore) / (4.0 * repaints);
 
     std::printf("a tick that changes no board: %.3f ms of CPU (%d ticks)\n", tickMs, ticks);
-    std::printf("a repaint of one digit board: %.3f ms of CPU (%d repaints)\n", repaintMs, 4 * repaints);
-    std::printf("private memory before / after the ticks / after the repaints: %.0f / %.0f / %.0f KiB\n",
-                memoryBefore, memoryAfterTicks, board.PrivateKb());
+    std::printf("a repaint of one digit board: %.3f ms of CPU (%d repaints)\n", repaintMs,
+                4 * repaints);
+    std::printf(
+        "private memory before / after the ticks / after the repaints: %.0f / %.0f / %.0f KiB\n",
+        memoryBefore, memoryAfterTicks, board.PrivateKb());
 }

@@ -54,8 +54,7 @@ RECT TemplateRectInPixels(RECT units)
     HMODULE exe = ::LoadLibraryExA(std::getenv("TAVIRO_EXE"), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     HRSRC found = ::FindResourceA(exe, MAKEINTRESOURCEA(IDD_TAVIRO_DIALOG), RT_DIALOG);
     auto* dialogTemplate = static_cast<DLGTEMPLATE*>(::LockResource(::LoadResource(exe, found)));
-    HWND copy = ::CreateDialogIndirectParamA(
-        nullptr, dialogTemplate, nullptr, IgnoreMessages, 0);
+    HWND copy = ::CreateDialogIndirectParamA(nullptr, dialogTemplate, nullptr, IgnoreMessages, 0);
     ::ShowWindow(copy, SW_HIDE);
     ::MapDialogRect(copy, &units);
     ::DestroyWindow(copy);
@@ -76,7 +75,8 @@ TEST(BoardStart, EmptyFolderGetsEveryDefaultInTableOrder)
     const std::string file = ReadFileBytes(folder + "\\Text.ini");
     EXPECT_EQ(kDefaultFileOf2024, file);
     EXPECT_NE(std::string::npos, file.find("\xc4\xea=2025\r\n")) << "年=2025 in GBK";
-    for (SettingKey key : {kOwnMotto, kSignature, kSoundFile}) EXPECT_EQ("", IniValue(folder, KeyName(key)));
+    for (SettingKey key : {kOwnMotto, kSignature, kSoundFile})
+        EXPECT_EQ("", IniValue(folder, KeyName(key)));
 }
 
 TEST(BoardStart, ExistingEmptyFileIsLeftUntouched)
@@ -158,8 +158,8 @@ TEST(BoardIcon, CallbackForAnotherIconIdReturnsOne)
     Board board(FreshFolder("icon"));
     ASSERT_TRUE(board.WaitForWindow());
     DWORD_PTR result = 0;
-    ::SendMessageTimeoutA(board.Window(), WM_NOTIFYICON_CALLBACK, 127, WM_MOUSEMOVE, SMTO_ABORTIFHUNG, 5000,
-                          &result);
+    ::SendMessageTimeoutA(board.Window(), WM_NOTIFYICON_CALLBACK, 127, WM_MOUSEMOVE,
+                          SMTO_ABORTIFHUNG, 5000, &result);
     EXPECT_EQ(1u, result);
     ::SendMessageTimeoutA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_MOUSEMOVE,
                           SMTO_ABORTIFHUNG, 5000, &result);
@@ -191,7 +191,9 @@ TEST(BoardMenu, CloseEndsTheProcessWithExitCodeZero)
 TEST(BoardMenu, RestartStartsOneSuccessorAndTheOldBoardEnds)
 {
     const std::string folder = FreshFolder("restart");
-    WriteFileBytes(folder + "\\Text.ini", IniText({{KeyName(kTitle), "高考"}, {KeyName(kAutoMotto), "0"}, {KeyName(kMode), "1"}}));
+    WriteFileBytes(
+        folder + "\\Text.ini",
+        IniText({{KeyName(kTitle), "高考"}, {KeyName(kAutoMotto), "0"}, {KeyName(kMode), "1"}}));
     Board board(folder);
     ASSERT_TRUE(board.WaitForWindow());
     PostCommand(board.Window(), ID_MENU_RESTART);
@@ -202,5 +204,6 @@ TEST(BoardMenu, RestartStartsOneSuccessorAndTheOldBoardEnds)
     ASSERT_NE(nullptr, successor);
     // The old board has ended, so every board it started exists by now.
     EXPECT_EQ(1u, ChildProcessesOf(board.ProcessId()).size());
-    EXPECT_EQ("高考Taviro", ItemText(successor, IDC_TITLE)) << "the successor reads the same Text.ini";
+    EXPECT_EQ("高考Taviro", ItemText(successor, IDC_TITLE))
+        << "the successor reads the same Text.ini";
 }

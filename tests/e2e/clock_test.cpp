@@ -25,15 +25,9 @@ std::string FolderWith(const std::string& name, const Entries& entries)
 // A typed motto, so no fetch stands in the way.
 Entries BaseEntries()
 {
-    return {{KeyName(kAutoMotto), "0"},
-            {KeyName(kOwnMotto), "好好学习"},
-            {KeyName(kMode), "1"},
-            {KeyName(kYear), "2026"},
-            {KeyName(kMonth), "7"},
-            {KeyName(kDay), "3"},
-            {KeyName(kHour), "12"},
-            {KeyName(kMinute), "56"},
-            {KeyName(kSecond), "30"}};
+    return {{KeyName(kAutoMotto), "0"}, {KeyName(kOwnMotto), "好好学习"}, {KeyName(kMode), "1"},
+            {KeyName(kYear), "2026"},   {KeyName(kMonth), "7"},           {KeyName(kDay), "3"},
+            {KeyName(kHour), "12"},     {KeyName(kMinute), "56"},         {KeyName(kSecond), "30"}};
 }
 
 Entries With(Entries entries, SettingKey key, const std::string& value)
@@ -52,7 +46,8 @@ class Strip {
 public:
     explicit Strip(int id)
     {
-        HMODULE exe = ::LoadLibraryExA(std::getenv("TAVIRO_EXE"), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        HMODULE exe =
+            ::LoadLibraryExA(std::getenv("TAVIRO_EXE"), nullptr, LOAD_LIBRARY_AS_DATAFILE);
         HBITMAP bitmap = static_cast<HBITMAP>(
             ::LoadImageA(exe, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
         BITMAPINFO info{};
@@ -86,7 +81,8 @@ int MismatchedPixels(HWND board, const Strip& strip, const std::vector<int>& cel
     for (size_t i = 0; i < cells.size(); ++i)
         for (int y = 0; y < 34; ++y)
             for (int x = 0; x < 26; ++x)
-                wrong += shot.At(static_cast<int>(i) * 26 + x, y) != strip.CellPixel(cells[i], x, y);
+                wrong +=
+                    shot.At(static_cast<int>(i) * 26 + x, y) != strip.CellPixel(cells[i], x, y);
     return wrong;
 }
 
@@ -113,8 +109,12 @@ TEST(BoardClock, DigitsShowTheRemainingTimeInTheChosenStripColour)
         ASSERT_TRUE(board.WaitForWindow());
         const Strip strip(c.strip);
         auto days = [&] { return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {1, 2, 3}); };
-        auto hours = [&] { return MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 4}); };
-        auto minutes = [&] { return MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {5, 6}); };
+        auto hours = [&] {
+            return MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 4});
+        };
+        auto minutes = [&] {
+            return MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {5, 6});
+        };
         WaitUntil([&] { return days() == 0 && hours() == 0 && minutes() == 0; }, 10000);
         EXPECT_EQ(0, days()) << c.word;
         EXPECT_EQ(0, hours()) << c.word;
@@ -148,7 +148,8 @@ TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
     };
     // "[屏幕计时器]\r\n模式=3\r\n" as a current text editor saves it: UTF-8 without a mark.
     const std::string utf8 =
-        "[\xE5\xB1\x8F\xE5\xB9\x95\xE8\xAE\xA1\xE6\x97\xB6\xE5\x99\xA8]\r\n\xE6\xA8\xA1\xE5\xBC\x8F=3\r\n";
+        "[\xE5\xB1\x8F\xE5\xB9\x95\xE8\xAE\xA1\xE6\x97\xB6\xE5\x99\xA8]"
+        "\r\n\xE6\xA8\xA1\xE5\xBC\x8F=3\r\n";
     const Case cases[] = {
         {"empty", ""},
         {"UTF-8", utf8},
@@ -214,19 +215,35 @@ TEST(BoardClock, RemainingTimeIsRightBeforeAcrossAndAfterJanuary2038)
     };
     const int blank = 10;
     const Case cases[] = {
-        {"target in 2040", {2039, 12, 20, 10, 0, 0}, {2040, 3, 1, 5, 47, 40},
-         {blank, 7, 1}, {1, 9}, {4, 7}},  // 71 days 19:47:40
-        {"2037 to March 2038", {2037, 6, 1, 8, 0, 0}, {2038, 3, 1, 12, 34, 50},
-         {2, 7, 3}, {blank, 4}, {3, 4}},  // 273 days 4:34:50
-        {"from June 2038 to 2039", {2038, 6, 1, 7, 45, 10}, {2039, 1, 1, 10, 20, 50},
-         {2, 1, 4}, {blank, 2}, {3, 5}},  // 214 days 2:35:40
+        {"target in 2040",
+         {2039, 12, 20, 10, 0, 0},
+         {2040, 3, 1, 5, 47, 40},
+         {blank, 7, 1},
+         {1, 9},
+         {4, 7}},  // 71 days 19:47:40
+        {"2037 to March 2038",
+         {2037, 6, 1, 8, 0, 0},
+         {2038, 3, 1, 12, 34, 50},
+         {2, 7, 3},
+         {blank, 4},
+         {3, 4}},  // 273 days 4:34:50
+        {"from June 2038 to 2039",
+         {2038, 6, 1, 7, 45, 10},
+         {2039, 1, 1, 10, 20, 50},
+         {2, 1, 4},
+         {blank, 2},
+         {3, 5}},  // 214 days 2:35:40
     };
     const Strip strip(IDB_DIGITS_RED);
     for (const Case& c : cases) {
         const Moment& t = c.target;
         Entries entries = With(BaseEntries(), kBoardColour, "红色");
-        for (auto [key, value] : {std::pair{kYear, t.year}, {kMonth, t.month}, {kDay, t.day},
-                                  {kHour, t.hour}, {kMinute, t.minute}, {kSecond, t.second}})
+        for (auto [key, value] : {std::pair{kYear, t.year},
+                                  {kMonth, t.month},
+                                  {kDay, t.day},
+                                  {kHour, t.hour},
+                                  {kMinute, t.minute},
+                                  {kSecond, t.second}})
             entries = With(entries, key, std::to_string(value));
         BoardOptions options;
         options.clockOffset = OffsetTo(c.clock.year, c.clock.month, c.clock.day, c.clock.hour,
@@ -242,10 +259,10 @@ TEST(BoardClock, RemainingTimeIsRightBeforeAcrossAndAfterJanuary2038)
 
 TEST(BoardLayout, EachModeShowsExactlyItsControls)
 {
-    const std::vector<int> all = {IDC_TITLE,        IDC_DAY_UNIT,      IDC_MOTTO,
-                                  IDC_BOARD_DAYS,   IDC_BOARD_HOURS,   IDC_BOARD_MINUTES,
+    const std::vector<int> all = {IDC_TITLE,         IDC_DAY_UNIT,      IDC_MOTTO,
+                                  IDC_BOARD_DAYS,    IDC_BOARD_HOURS,   IDC_BOARD_MINUTES,
                                   IDC_BOARD_SECONDS, IDC_MOTTO_HEADING, IDC_HOUR_UNIT,
-                                  IDC_MINUTE_UNIT,  IDC_SECOND_UNIT};
+                                  IDC_MINUTE_UNIT,   IDC_SECOND_UNIT};
     const std::vector<int> compact = {IDC_DAY_UNIT,      IDC_BOARD_DAYS,    IDC_BOARD_HOURS,
                                       IDC_BOARD_MINUTES, IDC_BOARD_SECONDS, IDC_HOUR_UNIT,
                                       IDC_MINUTE_UNIT,   IDC_SECOND_UNIT};
@@ -254,13 +271,16 @@ TEST(BoardLayout, EachModeShowsExactlyItsControls)
         const char* mode;
         const std::vector<int>* visible;
     };
-    const Case cases[] = {{"1", &all}, {"2", &compact}, {"3", &mottoOnly}, {"0", &mottoOnly}, {"9", &mottoOnly}};
+    const Case cases[] = {
+        {"1", &all}, {"2", &compact}, {"3", &mottoOnly}, {"0", &mottoOnly}, {"9", &mottoOnly}};
     for (const Case& c : cases) {
         Board board(FolderWith("mode", With(BaseEntries(), kMode, c.mode)));
         ASSERT_TRUE(board.WaitForWindow());
         for (int id : all) {
-            const bool shown = std::find(c.visible->begin(), c.visible->end(), id) != c.visible->end();
-            EXPECT_EQ(shown, IsItemVisible(board.Window(), id)) << "mode " << c.mode << " control " << id;
+            const bool shown =
+                std::find(c.visible->begin(), c.visible->end(), id) != c.visible->end();
+            EXPECT_EQ(shown, IsItemVisible(board.Window(), id))
+                << "mode " << c.mode << " control " << id;
         }
     }
 }
@@ -317,7 +337,8 @@ TEST(BoardClock, TheScheduledBellOpensOneMciWindowOnTheBoard)
     ASSERT_TRUE(board.WaitForWindow());
     auto players = [&] {
         int count = 0;
-        for (HWND child = ::GetWindow(board.Window(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child = ::GetWindow(board.Window(), GW_CHILD); child;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
             char name[64] = {};
             ::GetClassNameA(child, name, sizeof name);
             count += std::string(name) == "MCIWndClass";

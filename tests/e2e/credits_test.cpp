@@ -148,7 +148,8 @@ TEST_F(CreditsTest, TextMovesUpAPixelPerTick)
         moved += step;
     }
     EXPECT_EQ(1, *std::min_element(steps.begin(), steps.end())) << "a tick moves one pixel";
-    EXPECT_LE(moved, static_cast<int>(elapsed / kTickMs) + 2) << "at most a pixel per " << kTickMs << " ms";
+    EXPECT_LE(moved, static_cast<int>(elapsed / kTickMs) + 2)
+        << "at most a pixel per " << kTickMs << " ms";
 }
 
 TEST_F(CreditsTest, ReopeningStartsAgainFromTheBanner)

@@ -87,7 +87,10 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
     std::fclose(file);
 }
 
-bool FileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const std::string& path)
+{
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::string IniText(const std::vector<std::pair<std::string, std::string>>& entries)
 {
@@ -114,8 +117,8 @@ long long OffsetTo(int year, int month, int day, int hour, int minute, int secon
 Board::Board(const std::string& folder, const BoardOptions& options)
 {
     std::map<std::string, std::string> overrides;
-    overrides["TAVIRO_MOTTO_URL"] = options.mottoUrl.empty() ? DefaultMottoServer().Url()
-                                                             : options.mottoUrl;
+    overrides["TAVIRO_MOTTO_URL"] =
+        options.mottoUrl.empty() ? DefaultMottoServer().Url() : options.mottoUrl;
     SetBoardClockOffset(options.clockOffset);
     std::string environment = EnvironmentBlock(overrides);
     std::string commandLine = "\"" + BoardExe() + "\"";
@@ -246,7 +249,8 @@ std::vector<DWORD> ChildProcessesOf(DWORD parentProcessId)
     if (snapshot == INVALID_HANDLE_VALUE) return children;
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
-    for (BOOL more = ::Process32First(snapshot, &entry); more; more = ::Process32Next(snapshot, &entry))
+    for (BOOL more = ::Process32First(snapshot, &entry); more;
+         more = ::Process32Next(snapshot, &entry))
         if (entry.th32ParentProcessID == parentProcessId) children.push_back(entry.th32ProcessID);
     ::CloseHandle(snapshot);
     return children;
@@ -291,7 +295,8 @@ Successors::~Successors()
     for (DWORD id : BoardProcessesExcept(m_predecessor))
         if (HWND window = BoardWindowOf(id)) PostCommand(window, ID_MENU_CLOSE);
     const DWORD predecessor = m_predecessor;
-    WaitFor([predecessor] { return BoardProcessesExcept(predecessor).empty() ? HWND(1) : nullptr; }, 10000);
+    WaitFor([predecessor] { return BoardProcessesExcept(predecessor).empty() ? HWND(1) : nullptr; },
+            10000);
 }
 
 std::string WindowText(HWND window)
@@ -314,9 +319,15 @@ void Click(HWND dialog, int id) { ::PostMessageA(::GetDlgItem(dialog, id), BM_CL
 
 void PostCommand(HWND window, int id) { ::PostMessageA(window, WM_COMMAND, id, 0); }
 
-bool IsItemVisible(HWND dialog, int id) { return ::IsWindowVisible(::GetDlgItem(dialog, id)) != FALSE; }
+bool IsItemVisible(HWND dialog, int id)
+{
+    return ::IsWindowVisible(::GetDlgItem(dialog, id)) != FALSE;
+}
 
-bool IsItemEnabled(HWND dialog, int id) { return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE; }
+bool IsItemEnabled(HWND dialog, int id)
+{
+    return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE;
+}
 
 void Pause(DWORD ms)
 {

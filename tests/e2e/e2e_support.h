@@ -24,10 +24,10 @@ std::string IniValue(const std::string& folder, const char* key);
 long long OffsetTo(int year, int month, int day, int hour, int minute, int second);
 
 struct BoardOptions {
-    long long clockOffset = 0;              // shifts the board's wall clock
-    std::string mottoUrl;                   // "" keeps the program's own address
-    std::vector<std::string> arguments;     // command-line arguments, each quoted
-    std::string workingFolder;              // "" uses the board's folder
+    long long clockOffset = 0;           // shifts the board's wall clock
+    std::string mottoUrl;                // "" keeps the program's own address
+    std::vector<std::string> arguments;  // command-line arguments, each quoted
+    std::string workingFolder;           // "" uses the board's folder
 };
 
 // One running board process. The destructor ends it if it still runs.
@@ -92,7 +92,7 @@ private:
 std::string WindowText(HWND window);
 std::string ItemText(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const std::string& text);
-void Click(HWND dialog, int id);       // BM_CLICK, sent asynchronously
+void Click(HWND dialog, int id);  // BM_CLICK, sent asynchronously
 void PostCommand(HWND window, int id);
 bool IsItemVisible(HWND dialog, int id);
 bool IsItemEnabled(HWND dialog, int id);

@@ -142,7 +142,8 @@ void LoopbackServer::HoldOpen(SOCKET client)
 std::string SampleReply()
 {
     // "坚持下去。" in UTF-8, whatever the source's execution character set.
-    return "{\"content\":\"Keep going.\",\"note\":\"\xE5\x9D\x9A\xE6\x8C\x81\xE4\xB8\x8B\xE5\x8E\xBB"
+    return "{\"content\":\"Keep "
+           "going.\",\"note\":\"\xE5\x9D\x9A\xE6\x8C\x81\xE4\xB8\x8B\xE5\x8E\xBB"
            "\xE3\x80\x82\"}";
 }
 

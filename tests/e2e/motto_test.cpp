@@ -70,10 +70,12 @@ Shown StartFetchingFrom(const std::string& url, DWORD timeoutMs = 20000)
 
 bool AllConnectionsClosed(const LoopbackServer& server, DWORD timeoutMs = 5000)
 {
-    return WaitFor([&] { return server.OpenConnections() == 0 ? HWND(1) : nullptr; }, timeoutMs) != nullptr;
+    return WaitFor([&] { return server.OpenConnections() == 0 ? HWND(1) : nullptr; }, timeoutMs) !=
+           nullptr;
 }
 
-std::string RawAnswer(const std::string& statusLine, const std::string& headers, const std::string& body)
+std::string RawAnswer(const std::string& statusLine, const std::string& headers,
+                      const std::string& body)
 {
     return statusLine + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
            "\r\nConnection: close\r\n\r\n" + body;
@@ -119,7 +121,8 @@ TEST(WebMotto, AReplyOutsideTheCodePageShowsTheDefaultCharacter)
 TEST(WebMotto, AClosedPortGivesOneMessageAndThenTheFallbackBlock)
 {
     BoardOptions options;
-    options.mottoUrl = "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/dsapi/";
+    options.mottoUrl =
+        "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/dsapi/";
     Board board(FolderWithAuto("closed", "1"), options);
     const DWORD id = board.ProcessId();
     HWND box = WaitFor([id] {
@@ -138,7 +141,8 @@ TEST(WebMotto, AClosedPortGivesOneMessageAndThenTheFallbackBlock)
 TEST(WebMotto, ASlowOrEndlessReplyDoesNotKeepTheBoardAway)
 {
     // Both boards wait out their deadline side by side.
-    const LoopbackServer::Mode modes[] = {LoopbackServer::Mode::Endless, LoopbackServer::Mode::Silent};
+    const LoopbackServer::Mode modes[] = {LoopbackServer::Mode::Endless,
+                                          LoopbackServer::Mode::Silent};
     std::vector<std::unique_ptr<LoopbackServer>> servers;
     std::vector<std::unique_ptr<Board>> boards;
     const DWORD started = ::GetTickCount();
@@ -160,7 +164,8 @@ TEST(WebMotto, ASlowOrEndlessReplyDoesNotKeepTheBoardAway)
         const char* name = modes[i] == LoopbackServer::Mode::Silent ? "silent" : "endless";
         ASSERT_NE(nullptr, shown) << name;
         EXPECT_LT(::GetTickCount() - started, 60000u) << name;
-        EXPECT_TRUE(AllConnectionsClosed(*servers[i])) << name << ": the download was cancelled, not left running";
+        EXPECT_TRUE(AllConnectionsClosed(*servers[i]))
+            << name << ": the download was cancelled, not left running";
     }
 }
 
@@ -177,8 +182,9 @@ TEST(WebMotto, AnAnswerWithoutASentenceGivesOneMessageAndTheFallback)
          "每日一句服务器没有给出句子（HTTP 404）。"},
         {"500", RawAnswer("HTTP/1.1 500 Internal Server Error", "", "oops"),
          "每日一句服务器没有给出句子（HTTP 500）。"},
-        {"a login page", RawAnswer("HTTP/1.1 200 OK", "Content-Type: text/html\r\n",
-                                   "<html><body><form action=\"/login\">Campus login</form></body></html>"),
+        {"a login page",
+         RawAnswer("HTTP/1.1 200 OK", "Content-Type: text/html\r\n",
+                   "<html><body><form action=\"/login\">Campus login</form></body></html>"),
          kNoSentence},
         {"an empty 200", RawAnswer("HTTP/1.1 200 OK", "", ""), kNoSentence},
         {"a reply cut off before content", RawAnswer("HTTP/1.1 200 OK", "", "{\"id\":\"7\",\"cont"),
@@ -199,8 +205,9 @@ TEST(WebMotto, AnAnswerWithoutASentenceGivesOneMessageAndTheFallback)
 TEST(WebMotto, ARedirectIsFollowedButALoopEndsAfterFiveWithOneMessage)
 {
     LoopbackServer service(LoopbackServer::Mode::Reply, SampleReply());
-    LoopbackServer mirror(LoopbackServer::Mode::Raw,
-                          RawAnswer("HTTP/1.1 302 Found", "Location: " + service.Url() + "\r\n", ""));
+    LoopbackServer mirror(
+        LoopbackServer::Mode::Raw,
+        RawAnswer("HTTP/1.1 302 Found", "Location: " + service.Url() + "\r\n", ""));
     const Shown redirected = StartFetchingFrom(mirror.Url());
     EXPECT_TRUE(redirected.messages.empty());
     EXPECT_EQ(kSampleBlock, redirected.motto);

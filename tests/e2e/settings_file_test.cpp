@@ -81,8 +81,8 @@ TEST(SettingsFile, ASaveKilledAtAnyPointLeavesTheWholeOldOrTheWholeNewFile)
         {"5 ms after the press", [](const std::string&, DWORD ms) { return ms >= 5; }},
         {"10 ms after the press", [](const std::string&, DWORD ms) { return ms >= 10; }},
         {"20 ms after the press", [](const std::string&, DWORD ms) { return ms >= 20; }},
-        {"Text.ini changed",
-         [&](const std::string& folder, DWORD) { return ReadFileBytes(IniPathIn(folder)) != before; }},
+        {"Text.ini changed", [&](const std::string& folder,
+                                 DWORD) { return ReadFileBytes(IniPathIn(folder)) != before; }},
     };
     for (const KillPoint& point : points) {
         SaveUnderWay save;

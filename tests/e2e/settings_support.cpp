@@ -27,15 +27,32 @@ LRESULT SendTimed(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 IniEntries SampleSettings()
 {
     const std::string nextYear = std::to_string(CTime::GetCurrentTime().GetYear() + 1);
-    return {{"标题", "期中"},        {"标题字体", "宋体"},      {"主标题色", "1,2,3"},
-            {"年", nextYear},        {"月", "6"},               {"日", "21"},
-            {"时", "9"},             {"分", "0"},               {"秒", "0"},
-            {"显示区字体", "黑体"},  {"显示区色", "255,0,0"},   {"显示牌", "黄色"},
-            {"自动", "0"},           {"启动", "0"},             {"撰写", "好好学习"},
-            {"勉励字头", "勉我自强"}, {"勉励字体", "宋体"},     {"勉励色", "0,255,255"},
-            {"签名", "三班"},        {"模式", "1"},             {"播放", "1"},
-            {"定时", "每天"},        {"声时", "06"},            {"声分", "00"},
-            {"声秒", "00"},          {"声音文件", "C:\\bell.wav"}};
+    return {{"标题", "期中"},
+            {"标题字体", "宋体"},
+            {"主标题色", "1,2,3"},
+            {"年", nextYear},
+            {"月", "6"},
+            {"日", "21"},
+            {"时", "9"},
+            {"分", "0"},
+            {"秒", "0"},
+            {"显示区字体", "黑体"},
+            {"显示区色", "255,0,0"},
+            {"显示牌", "黄色"},
+            {"自动", "0"},
+            {"启动", "0"},
+            {"撰写", "好好学习"},
+            {"勉励字头", "勉我自强"},
+            {"勉励字体", "宋体"},
+            {"勉励色", "0,255,255"},
+            {"签名", "三班"},
+            {"模式", "1"},
+            {"播放", "1"},
+            {"定时", "每天"},
+            {"声时", "06"},
+            {"声分", "00"},
+            {"声秒", "00"},
+            {"声音文件", "C:\\bell.wav"}};
 }
 
 IniEntries With(IniEntries entries, const std::string& key, const std::string& value)
@@ -97,7 +114,10 @@ std::vector<std::string> ComboItems(HWND comboBox)
     return items;
 }
 
-int ComboSelection(HWND comboBox) { return static_cast<int>(SendTimed(comboBox, CB_GETCURSEL, 0, 0)); }
+int ComboSelection(HWND comboBox)
+{
+    return static_cast<int>(SendTimed(comboBox, CB_GETCURSEL, 0, 0));
+}
 
 void SelectComboItem(HWND comboBox, int index) { SendTimed(comboBox, CB_SETCURSEL, index, 0); }
 

@@ -24,8 +24,8 @@ const char kTooFarNotice[] = "一千天太久，\r\n不必计时。";
 const char kSoundCaption[] = " 声音设置";
 const long long kDay = 86400;
 
-const int kMomentBoxes[6] = {IDC_SET_YEAR, IDC_SET_MONTH, IDC_SET_DAY, IDC_SET_HOUR, IDC_SET_MINUTE,
-                             IDC_SET_SECOND};
+const int kMomentBoxes[6] = {IDC_SET_YEAR, IDC_SET_MONTH,  IDC_SET_DAY,
+                             IDC_SET_HOUR, IDC_SET_MINUTE, IDC_SET_SECOND};
 const char* const kMomentKeys[6] = {"年", "月", "日", "时", "分", "秒"};
 
 struct Moment {
@@ -35,7 +35,8 @@ struct Moment {
 Moment MomentFromNow(long long seconds)
 {
     const CTime at(CTime::GetCurrentTime().Seconds() + seconds);
-    return {{at.GetYear(), at.GetMonth(), at.GetDay(), at.GetHour(), at.GetMinute(), at.GetSecond()}};
+    return {
+        {at.GetYear(), at.GetMonth(), at.GetDay(), at.GetHour(), at.GetMinute(), at.GetSecond()}};
 }
 
 int NextYear() { return CTime::GetCurrentTime().GetYear() + 1; }
@@ -169,7 +170,8 @@ TEST_F(SettingsDialog, OpeningShowsTheSavedSettings)
               ComboItems(Item(IDC_SET_BOARD_COLOUR)));
     EXPECT_EQ(0, ComboSelection(Item(IDC_SET_BOARD_COLOUR)));
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(ValueIn(entries_, kMomentKeys[i]), ItemText(dialog_, kMomentBoxes[i])) << kMomentKeys[i];
+        EXPECT_EQ(ValueIn(entries_, kMomentKeys[i]), ItemText(dialog_, kMomentBoxes[i]))
+            << kMomentKeys[i];
     EXPECT_TRUE(IsChecked(dialog_, IDC_SET_RUN_AT_STARTUP));
     EXPECT_FALSE(IsChecked(dialog_, IDC_SET_AUTO_MOTTO)) << "only 1 ticks the web motto box";
     EXPECT_TRUE(IsItemEnabled(dialog_, IDC_SET_OWN_MOTTO));
@@ -262,7 +264,8 @@ const RefusalCase kRefusalCases[] = {
     {"YearAfterRange", IDC_SET_YEAR, "2100", 0, nullptr, "“请填入一个在2022和2099之间的整数。”"},
     {"LetterInHour", IDC_SET_HOUR, "a", 0, nullptr, "请键入一个整数。"},
     {"SecondOutOfRange", IDC_SET_SECOND, "60", 0, nullptr, "“请填入一个在0和59之间的整数。”"},
-    {"OnlyTheFirstOfTwo", IDC_SET_MONTH, "13", IDC_SET_HOUR, "x", "“请填入一个在1和12之间的整数。”"},
+    {"OnlyTheFirstOfTwo", IDC_SET_MONTH, "13", IDC_SET_HOUR, "x",
+     "“请填入一个在1和12之间的整数。”"},
 };
 INSTANTIATE_TEST_SUITE_P(Settings, RefusedEntry, ::testing::ValuesIn(kRefusalCases),
                          CaseName<RefusalCase>);
@@ -304,10 +307,12 @@ TEST_P(TargetAhead, IsSavedOrRefusedWithANotice)
 // two-minute margin to stay 1000 whole days when the board checks it.
 const AheadCase kAheadCases[] = {
     {"ThousandDaysIsRefused", 1000 * kDay + 120, kTooFarNotice, false},
-    {"NineHundredNinetyNineDaysTwentyThreeHoursIsSaved", 999 * kDay + 23 * 3600, kRestartNotice, true},
+    {"NineHundredNinetyNineDaysTwentyThreeHoursIsSaved", 999 * kDay + 23 * 3600, kRestartNotice,
+     true},
     {"PastMomentIsSaved", -30 * kDay, kRestartNotice, true},
 };
-INSTANTIATE_TEST_SUITE_P(Settings, TargetAhead, ::testing::ValuesIn(kAheadCases), CaseName<AheadCase>);
+INSTANTIATE_TEST_SUITE_P(Settings, TargetAhead, ::testing::ValuesIn(kAheadCases),
+                         CaseName<AheadCase>);
 
 TEST_F(SettingsDialog, ThirtyFirstOfFebruaryIsSavedAsTyped)
 {
@@ -346,14 +351,26 @@ TEST_F(SettingsDialog, SaveWritesItsTwentyKeysBeforeTheRestartNotice)
     HWND notice = Save();
     ASSERT_TRUE(notice);
     EXPECT_EQ(kRestartNotice, ItemText(notice, IDC_MSG_TEXT));
-    const std::pair<const char*, std::string> written[] = {
-        {"标题", "期末"},        {"显示牌", "蓝色"},         {"年", std::to_string(NextYear() + 1)},
-        {"月", "5"},             {"日", "20"},               {"时", "8"},
-        {"分", "30"},            {"秒", "15"},               {"启动", "1"},
-        {"自动", "1"},           {"撰写", "天天向上"},       {"签名", "四班"},
-        {"主标题色", "1,2,3"},   {"显示区色", "12,34,56"},   {"勉励色", "44,255,7"},
-        {"模式", "2"},           {"标题字体", titleFace},    {"显示区字体", displayFace},
-        {"勉励字体", mottoFace}, {"勉励字头", "自强不息"}};
+    const std::pair<const char*, std::string> written[] = {{"标题", "期末"},
+                                                           {"显示牌", "蓝色"},
+                                                           {"年", std::to_string(NextYear() + 1)},
+                                                           {"月", "5"},
+                                                           {"日", "20"},
+                                                           {"时", "8"},
+                                                           {"分", "30"},
+                                                           {"秒", "15"},
+                                                           {"启动", "1"},
+                                                           {"自动", "1"},
+                                                           {"撰写", "天天向上"},
+                                                           {"签名", "四班"},
+                                                           {"主标题色", "1,2,3"},
+                                                           {"显示区色", "12,34,56"},
+                                                           {"勉励色", "44,255,7"},
+                                                           {"模式", "2"},
+                                                           {"标题字体", titleFace},
+                                                           {"显示区字体", displayFace},
+                                                           {"勉励字体", mottoFace},
+                                                           {"勉励字头", "自强不息"}};
     for (const auto& [key, value] : written) {
         EXPECT_NE(ValueIn(entries, key), value) << key << " must change for the check to count";
         EXPECT_EQ(value, Value(key)) << key;
@@ -392,7 +409,9 @@ TEST_P(CancelledDialog, WritesNothing)
 const CancelCase kCancelCases[] = {
     {"CancelButton", [](HWND dialog) { Click(dialog, IDCANCEL); }},
     {"EscapeKey",
-     [](HWND dialog) { ::PostMessageA(::GetDlgItem(dialog, IDC_SET_YEAR), WM_KEYDOWN, VK_ESCAPE, 0); }},
+     [](HWND dialog) {
+         ::PostMessageA(::GetDlgItem(dialog, IDC_SET_YEAR), WM_KEYDOWN, VK_ESCAPE, 0);
+     }},
     {"CloseBox", [](HWND dialog) { ::PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
 };
 INSTANTIATE_TEST_SUITE_P(Settings, CancelledDialog, ::testing::ValuesIn(kCancelCases),
@@ -405,7 +424,8 @@ TEST_F(SettingsDialog, WebMottoBoxDisablesTheOwnMottoWhichKeepsItsText)
     ASSERT_TRUE(IsItemEnabled(dialog_, IDC_SET_OWN_MOTTO));
     for (bool ticked : {true, false, true}) {
         ClickUntil(IDC_SET_AUTO_MOTTO, ticked);
-        EXPECT_TRUE(WaitUntil([&] { return IsItemEnabled(dialog_, IDC_SET_OWN_MOTTO) == !ticked; }));
+        EXPECT_TRUE(
+            WaitUntil([&] { return IsItemEnabled(dialog_, IDC_SET_OWN_MOTTO) == !ticked; }));
         EXPECT_EQ("天天向上", ItemText(dialog_, IDC_SET_OWN_MOTTO));
     }
     HWND notice = Save();
@@ -491,7 +511,8 @@ TEST_F(SettingsDialog, PressCountsOnlyWithTheCursorInsideTheBox)
         // Posted after the press, so once it shows, the press has been handled.
         ++marker;
         ::PostMessageA(year, EM_SETSEL, 0, marker);
-        ASSERT_TRUE(WaitUntil([&] { return HIWORD(::SendMessageA(year, EM_GETSEL, 0, 0)) == marker; }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return HIWORD(::SendMessageA(year, EM_GETSEL, 0, 0)) == marker; }));
         HWND chooser = ColourDialogOf(*board_);
         EXPECT_EQ(c.opens, chooser != nullptr);
         if (!chooser) continue;
@@ -514,9 +535,11 @@ TEST_F(SettingsDialog, FontListsOfferTheSavedFaceThenInstalledNonLatinFacesOnce)
         ASSERT_GT(firstOpening[i].size(), 1u) << list;
         EXPECT_EQ(saved, firstOpening[i][0]) << list;
         EXPECT_EQ(0, ComboSelection(Item(list))) << list;
-        const std::vector<std::string> installed(firstOpening[i].begin() + 1, firstOpening[i].end());
+        const std::vector<std::string> installed(firstOpening[i].begin() + 1,
+                                                 firstOpening[i].end());
         EXPECT_NE(installed.end(), std::find(installed.begin(), installed.end(), "宋体")) << list;
-        for (const std::string& face : installed) EXPECT_FALSE(StartsWithLatinLetterOrAt(face)) << face;
+        for (const std::string& face : installed)
+            EXPECT_FALSE(StartsWithLatinLetterOrAt(face)) << face;
     }
 
     PressEscape(dialog_);
@@ -568,7 +591,8 @@ TEST_P(RunValue, FollowsTheLogonBoxOnSave)
         EXPECT_FALSE(exists) << command;
         break;
     case RunAfter::Created:
-        EXPECT_EQ("\"" + std::string(std::getenv("TAVIRO_EXE")) + "\" \"" + folder_ + "\"", command);
+        EXPECT_EQ("\"" + std::string(std::getenv("TAVIRO_EXE")) + "\" \"" + folder_ + "\"",
+                  command);
         break;
     }
     FinishSave(notice);
@@ -626,4 +650,3 @@ TEST_F(SettingsDialog, BoardStartedAtLogonReadsTheSavedSettings)
 }
 
 }  // namespace
-

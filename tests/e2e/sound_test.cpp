@@ -35,11 +35,13 @@ template <size_t N>
 void ExpectEnabled(HWND dialog, const int (&ids)[N], bool enabled, const char* what)
 {
     static HWND const kAll = reinterpret_cast<HWND>(1);
-    WaitFor([&]() -> HWND {
-        for (int id : ids)
-            if (IsItemEnabled(dialog, id) != enabled) return nullptr;
-        return kAll;
-    }, 3000);
+    WaitFor(
+        [&]() -> HWND {
+            for (int id : ids)
+                if (IsItemEnabled(dialog, id) != enabled) return nullptr;
+            return kAll;
+        },
+        3000);
     for (int id : ids) EXPECT_EQ(enabled, IsItemEnabled(dialog, id)) << what << " " << id;
 }
 
@@ -425,10 +427,12 @@ TEST_F(Recorder, BoardPlaysTheRecordedClipAtItsTime)
     Board board(m_folder, options);
     ASSERT_TRUE(board.WaitForWindow());
     EXPECT_TRUE(MciWindowsOf(board.Window()).empty()) << "nothing plays before its time";
-    ASSERT_NE(nullptr, WaitFor([&]() -> HWND {
-        const std::vector<HWND> players = MciWindowsOf(board.Window());
-        return players.empty() ? nullptr : players.front();
-    }, 20000));
+    ASSERT_NE(nullptr, WaitFor(
+                           [&]() -> HWND {
+                               const std::vector<HWND> players = MciWindowsOf(board.Window());
+                               return players.empty() ? nullptr : players.front();
+                           },
+                           20000));
     // A second player, if any, would come with the next ticks.
     EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2));
     const std::vector<HWND> players = MciWindowsOf(board.Window());

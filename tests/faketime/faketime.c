@@ -11,13 +11,13 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/time.h>
 #include <time.h>
+#include <sys/time.h>
 
 static int is_board_process(void)
 {
     char cmdline[4096];
-    FILE *file = fopen("/proc/self/cmdline", "rb");
+    FILE* file = fopen("/proc/self/cmdline", "rb");
     if (!file) return 0;
     size_t length = fread(cmdline, 1, sizeof cmdline - 1, file);
     fclose(file);
@@ -33,8 +33,8 @@ static long long offset_seconds(void)
     static long long offset;
     if (!loaded) {
         loaded = 1;
-        const char *path = getenv("FAKETIME_OFFSET_FILE");
-        FILE *file = path && is_board_process() ? fopen(path, "r") : NULL;
+        const char* path = getenv("FAKETIME_OFFSET_FILE");
+        FILE* file = path && is_board_process() ? fopen(path, "r") : NULL;
         long long value = 0;
         if (file) {
             if (fscanf(file, "%lld", &value) == 1) offset = value;
@@ -49,25 +49,25 @@ static int is_wall_clock(clockid_t clock_id)
     return clock_id == CLOCK_REALTIME || clock_id == CLOCK_REALTIME_COARSE;
 }
 
-int clock_gettime(clockid_t clock_id, struct timespec *ts)
+int clock_gettime(clockid_t clock_id, struct timespec* ts)
 {
-    static int (*real)(clockid_t, struct timespec *);
-    if (!real) real = (int (*)(clockid_t, struct timespec *))dlsym(RTLD_NEXT, "clock_gettime");
+    static int (*real)(clockid_t, struct timespec*);
+    if (!real) real = (int (*)(clockid_t, struct timespec*))dlsym(RTLD_NEXT, "clock_gettime");
     int rc = real(clock_id, ts);
     if (rc == 0 && is_wall_clock(clock_id)) ts->tv_sec += offset_seconds();
     return rc;
 }
 
-int gettimeofday(struct timeval *tv, void *tz)
+int gettimeofday(struct timeval* tv, void* tz)
 {
-    static int (*real)(struct timeval *, void *);
-    if (!real) real = (int (*)(struct timeval *, void *))dlsym(RTLD_NEXT, "gettimeofday");
+    static int (*real)(struct timeval*, void*);
+    if (!real) real = (int (*)(struct timeval*, void*))dlsym(RTLD_NEXT, "gettimeofday");
     int rc = real(tv, tz);
     if (rc == 0) tv->tv_sec += offset_seconds();
     return rc;
 }
 
-time_t time(time_t *out)
+time_t time(time_t* out)
 {
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
@@ -86,25 +86,25 @@ struct timeval64 {
     long long tv_usec;
 };
 
-int __clock_gettime64(clockid_t clock_id, struct timespec64 *ts)
+int __clock_gettime64(clockid_t clock_id, struct timespec64* ts)
 {
-    static int (*real)(clockid_t, struct timespec64 *);
-    if (!real) real = (int (*)(clockid_t, struct timespec64 *))dlsym(RTLD_NEXT, "__clock_gettime64");
+    static int (*real)(clockid_t, struct timespec64*);
+    if (!real) real = (int (*)(clockid_t, struct timespec64*))dlsym(RTLD_NEXT, "__clock_gettime64");
     int rc = real(clock_id, ts);
     if (rc == 0 && is_wall_clock(clock_id)) ts->tv_sec += offset_seconds();
     return rc;
 }
 
-int __gettimeofday64(struct timeval64 *tv, void *tz)
+int __gettimeofday64(struct timeval64* tv, void* tz)
 {
-    static int (*real)(struct timeval64 *, void *);
-    if (!real) real = (int (*)(struct timeval64 *, void *))dlsym(RTLD_NEXT, "__gettimeofday64");
+    static int (*real)(struct timeval64*, void*);
+    if (!real) real = (int (*)(struct timeval64*, void*))dlsym(RTLD_NEXT, "__gettimeofday64");
     int rc = real(tv, tz);
     if (rc == 0 && tv) tv->tv_sec += offset_seconds();
     return rc;
 }
 
-long long __time64(long long *out)
+long long __time64(long long* out)
 {
     struct timespec64 now;
     __clock_gettime64(CLOCK_REALTIME, &now);

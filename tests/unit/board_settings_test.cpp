@@ -16,7 +16,8 @@ class SettingsFile {
 public:
     explicit SettingsFile(std::map<SettingKey, std::string> values) : values_(std::move(values)) {}
 
-    static SettingsFile Defaults() {
+    static SettingsFile Defaults()
+    {
         std::map<SettingKey, std::string> values;
         const auto defaults = DefaultSettings(2024);
         for (size_t i = 0; i < defaults.size(); ++i) {
@@ -25,13 +26,15 @@ public:
         return SettingsFile(values);
     }
 
-    SettingsFile With(SettingKey key, const std::string& value) const {
+    SettingsFile With(SettingKey key, const std::string& value) const
+    {
         SettingsFile changed = *this;
         changed.values_[key] = value;
         return changed;
     }
 
-    BoardSettings Load() {
+    BoardSettings Load()
+    {
         read_.clear();
         return ReadBoardSettings([this](SettingKey key) {
             read_.insert(key);
@@ -49,7 +52,8 @@ private:
 
 class BoardSettingsTest : public FixedTimeZoneTest {};
 
-TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook) {
+TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook)
+{
     SettingsFile file = SettingsFile::Defaults();
     const BoardSettings s = file.Load();
     EXPECT_EQ(s.title, "中考Taviro");
@@ -83,7 +87,8 @@ TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook) {
               expected);
 }
 
-TEST_F(BoardSettingsTest, StartupAndTypedMottoAreNotReadWhileTheWebMottoIsOn) {
+TEST_F(BoardSettingsTest, StartupAndTypedMottoAreNotReadWhileTheWebMottoIsOn)
+{
     SettingsFile file = SettingsFile::Defaults().With(kOwnMotto, "好好学习");
     const BoardSettings s = file.Load();
     EXPECT_FALSE(file.WasRead(kOwnMotto));
@@ -108,7 +113,8 @@ constexpr MottoCase kMottoCases[] = {
     {"-1", "好好学习", "", true, "\t\r\n\t\t\t\t\t"},
 };
 
-TEST_F(BoardSettingsTest, TypedMottoIsUsedOnlyWhenAutoIsZero) {
+TEST_F(BoardSettingsTest, TypedMottoIsUsedOnlyWhenAutoIsZero)
+{
     for (const MottoCase& c : kMottoCases) {
         SettingsFile file = SettingsFile::Defaults()
                                 .With(kAutoMotto, c.autoMotto)
@@ -120,7 +126,8 @@ TEST_F(BoardSettingsTest, TypedMottoIsUsedOnlyWhenAutoIsZero) {
     }
 }
 
-TEST_F(BoardSettingsTest, WebMottoSitsBetweenTheTabAndTheSignature) {
+TEST_F(BoardSettingsTest, WebMottoSitsBetweenTheTabAndTheSignature)
+{
     EXPECT_EQ(ComposeMotto("坚持下去。\r\n\tKeep going.", "三年二班"),
               "\t坚持下去。\r\n\tKeep going.\r\n\t\t\t\t\t三年二班");
 }
@@ -136,7 +143,8 @@ constexpr ColourWordCase kColourWords[] = {
     {"蓝色 ", BoardColour::Green},
 };
 
-TEST_F(BoardSettingsTest, BoardColourWordsPickTheStrip) {
+TEST_F(BoardSettingsTest, BoardColourWordsPickTheStrip)
+{
     for (const ColourWordCase& c : kColourWords) {
         SettingsFile file = SettingsFile::Defaults().With(kBoardColour, c.word);
         EXPECT_EQ(file.Load().boardColour, c.colour) << c.word;
@@ -154,7 +162,8 @@ constexpr ModeCase kModes[] = {
     {"2x", DisplayMode::Compact},
 };
 
-TEST_F(BoardSettingsTest, StoredModeNumbersPickTheLayout) {
+TEST_F(BoardSettingsTest, StoredModeNumbersPickTheLayout)
+{
     for (const ModeCase& c : kModes) {
         SettingsFile file = SettingsFile::Defaults().With(kMode, c.stored);
         EXPECT_EQ(file.Load().mode, c.mode) << c.stored;
@@ -169,7 +178,8 @@ struct PlayFlagCase {
 constexpr PlayFlagCase kPlayFlags[] = {{"1", true}, {"0", false}, {"2", false},
                                        {"", false}, {"01", true}, {"-1", false}};
 
-TEST_F(BoardSettingsTest, OnlyOneSwitchesTimedPlaybackOn) {
+TEST_F(BoardSettingsTest, OnlyOneSwitchesTimedPlaybackOn)
+{
     for (const PlayFlagCase& c : kPlayFlags) {
         SettingsFile file = SettingsFile::Defaults().With(kPlaySound, c.text);
         EXPECT_EQ(file.Load().playSound, c.on) << c.text;
@@ -190,7 +200,8 @@ constexpr PlayTimeCase kPlayTimes[] = {
     {"", "", "", 0, 0, 0},
 };
 
-TEST_F(BoardSettingsTest, PlayTimeReadsLikeAtoi) {
+TEST_F(BoardSettingsTest, PlayTimeReadsLikeAtoi)
+{
     for (const PlayTimeCase& c : kPlayTimes) {
         SettingsFile file = SettingsFile::Defaults()
                                 .With(kSoundHour, c.hour)
@@ -203,7 +214,8 @@ TEST_F(BoardSettingsTest, PlayTimeReadsLikeAtoi) {
     }
 }
 
-TEST_F(BoardSettingsTest, DayPastTheMonthsEndCarriesIntoTheNextMonth) {
+TEST_F(BoardSettingsTest, DayPastTheMonthsEndCarriesIntoTheNextMonth)
+{
     SettingsFile file = SettingsFile::Defaults().With(kMonth, "6").With(kDay, "31");
     const BoardSettings s = file.Load();
     CTime now;
@@ -215,7 +227,8 @@ TEST_F(BoardSettingsTest, DayPastTheMonthsEndCarriesIntoTheNextMonth) {
     EXPECT_EQ(target.GetHour(), 9);
 }
 
-TEST_F(BoardSettingsTest, EmptyFileGivesTheDocumentedFallbacks) {
+TEST_F(BoardSettingsTest, EmptyFileGivesTheDocumentedFallbacks)
+{
     SettingsFile file({});
     const BoardSettings s = file.Load();
     EXPECT_EQ(s.title, "Taviro");
@@ -235,7 +248,8 @@ TEST_F(BoardSettingsTest, EmptyFileGivesTheDocumentedFallbacks) {
     EXPECT_EQ(s.targetDay, 0);
 }
 
-TEST_F(BoardSettingsTest, TitleAndOddValuesAreKeptAsRead) {
+TEST_F(BoardSettingsTest, TitleAndOddValuesAreKeptAsRead)
+{
     SettingsFile file = SettingsFile::Defaults()
                             .With(kTitle, "高考")
                             .With(kMode, "7")
@@ -254,7 +268,8 @@ TEST_F(BoardSettingsTest, TitleAndOddValuesAreKeptAsRead) {
 
 // What the board reads from a file that holds only some keys: the title key with an empty
 // value and the mode; everything else is absent.
-TEST_F(BoardSettingsTest, AKeyTheFileLacksReadsAsItsDefaultAndAnEmptyOneStaysEmpty) {
+TEST_F(BoardSettingsTest, AKeyTheFileLacksReadsAsItsDefaultAndAnEmptyOneStaysEmpty)
+{
     const std::map<SettingKey, std::string> held = {{kTitle, ""}, {kMode, "2"}};
     auto stored = [&held](SettingKey key) -> std::optional<std::string> {
         const auto found = held.find(key);

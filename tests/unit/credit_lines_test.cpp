@@ -24,7 +24,8 @@ const SplitCase kSplitCases[] = {
     {"x錦y", '\\', {"x\xE5", "y"}},
 };
 
-TEST(CreditLines, SplitsAtEverySeparatorByte) {
+TEST(CreditLines, SplitsAtEverySeparatorByte)
+{
     for (const SplitCase& c : kSplitCases) {
         EXPECT_EQ(SplitCreditText(c.text, c.separator), c.lines) << '"' << c.text << '"';
     }
@@ -53,7 +54,8 @@ const ClassifyCase kClassifyCases[] = {
     {"新年颺", LineStyle::Picture, "新年\xEF", -1},
 };
 
-TEST(CreditLines, LastByteMarksTheStyle) {
+TEST(CreditLines, LastByteMarksTheStyle)
+{
     for (const ClassifyCase& c : kClassifyCases) {
         const LineFormat format = ClassifyLine(c.line, kDefaultMarkers);
         EXPECT_EQ(format.style, c.style) << '"' << c.line << '"';
@@ -62,7 +64,8 @@ TEST(CreditLines, LastByteMarksTheStyle) {
     }
 }
 
-TEST(CreditLines, MarkersAreTriedMediumSmallLargePicture) {
+TEST(CreditLines, MarkersAreTriedMediumSmallLargePicture)
+{
     struct OrderCase {
         char markers[4];
         LineStyle style;
@@ -79,14 +82,16 @@ TEST(CreditLines, MarkersAreTriedMediumSmallLargePicture) {
 }
 
 // Ticks until the pacer asks for a line, at most `limit`.
-int TicksUntilFetch(CreditPacer* pacer, int limit = 1000) {
+int TicksUntilFetch(CreditPacer* pacer, int limit = 1000)
+{
     for (int tick = 1; tick <= limit; ++tick) {
         if (pacer->Tick(false)) return tick;
     }
     return -1;
 }
 
-TEST(CreditPacer, FirstLineComesOnTick15) {
+TEST(CreditPacer, FirstLineComesOnTick15)
+{
     CreditPacer pacer;
     EXPECT_EQ(TicksUntilFetch(&pacer), 15);
 }
@@ -100,7 +105,8 @@ constexpr PaceCase kPaceCases[] = {
     {19, 19}, {21, 21}, {17, 17}, {15, 15}, {0, 15},
 };
 
-TEST(CreditPacer, NextLineFollowsTheHeightOfTheLastStyledLine) {
+TEST(CreditPacer, NextLineFollowsTheHeightOfTheLastStyledLine)
+{
     for (const PaceCase& c : kPaceCases) {
         CreditPacer pacer;
         TicksUntilFetch(&pacer);
@@ -109,7 +115,8 @@ TEST(CreditPacer, NextLineFollowsTheHeightOfTheLastStyledLine) {
     }
 }
 
-TEST(CreditPacer, EmptyLineKeepsThePaceOfTheLineBefore) {
+TEST(CreditPacer, EmptyLineKeepsThePaceOfTheLineBefore)
+{
     CreditPacer pacer;
     TicksUntilFetch(&pacer);
     pacer.LineStyled(21);
@@ -117,7 +124,8 @@ TEST(CreditPacer, EmptyLineKeepsThePaceOfTheLineBefore) {
     EXPECT_EQ(TicksUntilFetch(&pacer), 21);
 }
 
-TEST(CreditPacer, PicturePausesFetchingUntilItHasEntered) {
+TEST(CreditPacer, PicturePausesFetchingUntilItHasEntered)
+{
     CreditPacer pacer;
     TicksUntilFetch(&pacer);  // fetches a heading
     pacer.LineStyled(19);
@@ -129,7 +137,8 @@ TEST(CreditPacer, PicturePausesFetchingUntilItHasEntered) {
     EXPECT_EQ(TicksUntilFetch(&pacer), 19);
 }
 
-TEST(CreditPacer, RestartBeginsTheCountAgain) {
+TEST(CreditPacer, RestartBeginsTheCountAgain)
+{
     CreditPacer pacer;
     for (int tick = 0; tick < 10; ++tick) pacer.Tick(false);
     pacer.Restart();

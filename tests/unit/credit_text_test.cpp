@@ -12,14 +12,16 @@ namespace {
 std::vector<std::string> CreditLines() { return SplitCreditText(CreditText(), '|'); }
 
 // Blanks that follow position `from` of `line`.
-std::size_t BlanksFrom(const std::string& line, std::size_t from) {
+std::size_t BlanksFrom(const std::string& line, std::size_t from)
+{
     const std::size_t end = line.find_first_not_of(' ', from);
     return (end == std::string::npos ? line.size() : end) - from;
 }
 
 TEST(CreditText, HasTwentySevenLines) { EXPECT_EQ(CreditLines().size(), 27u); }
 
-TEST(CreditText, BannerIsFramedByEqualsSigns) {
+TEST(CreditText, BannerIsFramedByEqualsSigns)
+{
     const std::vector<std::string> lines = CreditLines();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], std::string(24, '='));
@@ -44,7 +46,8 @@ TEST(CreditText, BannerIsFramedByEqualsSigns) {
     }
 }
 
-TEST(CreditText, ContactLinesAreSpacedAndTheTextEndsWithFourEmptyLines) {
+TEST(CreditText, ContactLinesAreSpacedAndTheTextEndsWithFourEmptyLines)
+{
     const std::vector<std::string> lines = CreditLines();
     ASSERT_EQ(lines.size(), 27u);
     // Pieces counted from 1, as the credits list them.
@@ -54,7 +57,8 @@ TEST(CreditText, ContactLinesAreSpacedAndTheTextEndsWithFourEmptyLines) {
     EXPECT_EQ(CreditText().substr(CreditText().size() - 4), "||||");
 }
 
-TEST(CreditText, EveryLineIsBodyTextOrAGap) {
+TEST(CreditText, EveryLineIsBodyTextOrAGap)
+{
     constexpr char kMarkers[4] = {'\t', '\n', '\r', '^'};
     for (const std::string& line : CreditLines()) {
         const LineStyle style = ClassifyLine(line, kMarkers).style;

@@ -31,7 +31,8 @@ const CellsCase kCellsCases[] = {
     {"a1", 2, {0, 1}},
 };
 
-TEST(DigitCells, RightAlignsTextThatFitsAndBlanksTheRest) {
+TEST(DigitCells, RightAlignsTextThatFitsAndBlanksTheRest)
+{
     for (const CellsCase& c : kCellsCases) {
         EXPECT_EQ(DigitCells(c.text, c.cells), c.strip) << '"' << c.text << "\" on " << c.cells;
     }

@@ -9,7 +9,8 @@ namespace {
 
 // A literal with its embedded NULs kept.
 template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
+std::string Bytes(const char (&literal)[N])
+{
     return std::string(literal, N - 1);
 }
 
@@ -27,7 +28,8 @@ const FilterCase kFilterCases[] = {
     {"\x81\x7c|*.txt||", Bytes("\x81\x7c\0*.txt\0\0")},
 };
 
-TEST(FileDialogFilter, TurnsBarsIntoNulsButNotTrailBytes) {
+TEST(FileDialogFilter, TurnsBarsIntoNulsButNotTrailBytes)
+{
     for (const FilterCase& c : kFilterCases) {
         EXPECT_EQ(FileDialogFilter(c.readable), c.expected) << c.readable;
     }

@@ -15,7 +15,8 @@ const FontCase kFontCases[] = {
     {"~Tilde", true}, {"?Query", true},   {"8514oem", true},    {" Blank", true}, {"", true},
 };
 
-TEST(FontFilter, ListsFacesBelowAtOrAboveSmallZ) {
+TEST(FontFilter, ListsFacesBelowAtOrAboveSmallZ)
+{
     for (const FontCase& c : kFontCases) {
         EXPECT_EQ(AcceptFontName(c.faceName), c.listed) << '"' << c.faceName << '"';
     }

@@ -44,7 +44,8 @@ constexpr IntFieldCase kIntFieldCases[] = {
     {"99999999999999999999", 0, 2147483647, IntFieldError::NotInteger, 0},
 };
 
-TEST(IntField, AcceptsIntegersInRangeAndRefusesTheRest) {
+TEST(IntField, AcceptsIntegersInRangeAndRefusesTheRest)
+{
     for (const IntFieldCase& c : kIntFieldCases) {
         int value = -12345;
         EXPECT_EQ(ReadIntField(c.text, c.minValue, c.maxValue, &value), c.error)
@@ -67,13 +68,15 @@ constexpr PromptCase kPromptCases[] = {
     {-5, 5, "“请填入一个在-5和5之间的整数。”"},
 };
 
-TEST(IntField, RangePromptNamesBothBounds) {
+TEST(IntField, RangePromptNamesBothBounds)
+{
     for (const PromptCase& c : kPromptCases) {
         EXPECT_EQ(RangePrompt(c.minValue, c.maxValue), c.prompt);
     }
 }
 
-TEST(IntField, IntegerPromptIsTheFrameworkText) {
+TEST(IntField, IntegerPromptIsTheFrameworkText)
+{
     EXPECT_EQ(std::string(kIntegerPrompt), "请键入一个整数。");
 }
 

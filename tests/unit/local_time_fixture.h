@@ -13,14 +13,16 @@
 // tests of local time never depend on the machine's own zone.
 class ZoneScope {
 public:
-    explicit ZoneScope(const char* zone) {
+    explicit ZoneScope(const char* zone)
+    {
         const char* saved = std::getenv("TZ");
         hadZone_ = saved != nullptr;
         if (hadZone_) savedZone_ = saved;
         setenv("TZ", zone, 1);
         tzset();
     }
-    ~ZoneScope() {
+    ~ZoneScope()
+    {
         if (hadZone_) {
             setenv("TZ", savedZone_.c_str(), 1);
         } else {
@@ -43,7 +45,8 @@ private:
 };
 
 // Lets a failed comparison show a moment as local time.
-inline void PrintTo(const CTime& t, std::ostream* os) {
+inline void PrintTo(const CTime& t, std::ostream* os)
+{
     *os << t.GetYear() << "-" << t.GetMonth() << "-" << t.GetDay() << " " << t.GetHour() << ":"
         << t.GetMinute() << ":" << t.GetSecond();
 }

@@ -22,7 +22,8 @@ constexpr FieldsCase kFieldsCases[] = {
     {2024, 3, 1, 0, 0, -1, 2024, 2, 29, 23, 59, 59, 4},  // leap day
 };
 
-TEST_F(LocalTime, BuildsAndReadsLocalFieldsWithNormalisation) {
+TEST_F(LocalTime, BuildsAndReadsLocalFieldsWithNormalisation)
+{
     for (const FieldsCase& c : kFieldsCases) {
         CTime t;
         ASSERT_TRUE(CTime::FromLocal(c.year, c.month, c.day, c.hour, c.minute, c.second, &t));
@@ -36,13 +37,15 @@ TEST_F(LocalTime, BuildsAndReadsLocalFieldsWithNormalisation) {
     }
 }
 
-TEST_F(LocalTime, UsesTheLocalZone) {
+TEST_F(LocalTime, UsesTheLocalZone)
+{
     CTime epochLocal;
     ASSERT_TRUE(CTime::FromLocal(1970, 1, 1, 8, 0, 0, &epochLocal));
     EXPECT_EQ(epochLocal.Seconds(), 0);
 }
 
-TEST_F(LocalTime, DifferenceIsSignedSeconds) {
+TEST_F(LocalTime, DifferenceIsSignedSeconds)
+{
     CTime a;
     CTime b;
     ASSERT_TRUE(CTime::FromLocal(2024, 6, 21, 9, 0, 0, &a));
@@ -51,14 +54,16 @@ TEST_F(LocalTime, DifferenceIsSignedSeconds) {
     EXPECT_EQ(b - a, -(86400 + 3600 + 60 + 4));
 }
 
-TEST_F(LocalTime, RefusesFieldsBeyondTheCalendar) {
+TEST_F(LocalTime, RefusesFieldsBeyondTheCalendar)
+{
     CTime t(123);
     EXPECT_FALSE(CTime::FromLocal(INT_MIN, 1, 1, 0, 0, 0, &t));
     EXPECT_FALSE(CTime::FromLocal(INT_MAX, INT_MAX, 1, 0, 0, 0, &t));
     EXPECT_EQ(t.Seconds(), 123);
 }
 
-TEST_F(LocalTime, CurrentTimeFollowsTheSystemClock) {
+TEST_F(LocalTime, CurrentTimeFollowsTheSystemClock)
+{
     const int64_t before = static_cast<int64_t>(std::time(nullptr));
     const int64_t now = CTime::GetCurrentTime().Seconds();
     const int64_t after = static_cast<int64_t>(std::time(nullptr));

@@ -39,13 +39,15 @@ const ExtractCase kExtractCases[] = {
      "B\r\n\tA"},
 };
 
-TEST(MottoText, ExtractsNoteThenContentByTheReplysLayout) {
+TEST(MottoText, ExtractsNoteThenContentByTheReplysLayout)
+{
     for (const ExtractCase& c : kExtractCases) {
         EXPECT_EQ(ExtractMottoText(c.reply), c.body) << c.what;
     }
 }
 
-TEST(MottoText, MarkerStartingOnSecondByteOfACharacterIsNotFound) {
+TEST(MottoText, MarkerStartingOnSecondByteOfACharacterIsNotFound)
+{
     // 0x81 is a lead byte, so it and the quote after it form one character: the "note":
     // that a byte search would find there is not a key, and the real one further on is.
     const std::string reply =
@@ -74,14 +76,16 @@ const SentenceCase kSentenceCases[] = {
     {"gzip bytes", "\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", false, false},
 };
 
-TEST(MottoText, KnowsWhetherAReplyHoldsASentenceAndWhenItHasArrived) {
+TEST(MottoText, KnowsWhetherAReplyHoldsASentenceAndWhenItHasArrived)
+{
     for (const SentenceCase& c : kSentenceCases) {
         EXPECT_EQ(HoldsSentence(c.reply), c.holds) << c.what;
         EXPECT_EQ(SentenceArrived(c.reply), c.arrived) << c.what;
     }
 }
 
-TEST(MottoText, WhatHasArrivedGivesTheSameSentenceAsTheWholeReply) {
+TEST(MottoText, WhatHasArrivedGivesTheSameSentenceAsTheWholeReply)
+{
     const std::string whole = "{\"content\":\"A\",\"note\":\"B\",\"content\":\"C\"}";
     for (size_t length = 0; length <= whole.size(); ++length) {
         const std::string start = whole.substr(0, length);

@@ -9,7 +9,8 @@ namespace {
 // "錦" is 0xE5 0x5C in GBK: its trail byte is a backslash.
 constexpr char kTrailBackslashChar[] = "錦";
 
-TEST(ShortenedPath, TestTextReallyHoldsATrailByteBackslash) {
+TEST(ShortenedPath, TestTextReallyHoldsATrailByteBackslash)
+{
     const std::string ch = kTrailBackslashChar;
     ASSERT_EQ(ch.size(), 2u);
     EXPECT_EQ(ch[1], '\\');
@@ -35,7 +36,8 @@ const ShortenCase kShortenCases[] = {
     {"錦江中学的铃声文件夹里的下课铃.wav", "錦...錦江中学的铃声文件夹里的下课铃.wav"},
 };
 
-TEST(ShortenedPath, ShowsShortPathsWholeAndLongOnesAsHeadAndName) {
+TEST(ShortenedPath, ShowsShortPathsWholeAndLongOnesAsHeadAndName)
+{
     for (const ShortenCase& c : kShortenCases) {
         EXPECT_EQ(ShortenedPath(c.path), c.shown) << c.path;
     }
@@ -52,7 +54,8 @@ const CharLengthCase kCharLengthCases[] = {
     {"x錦", 1, 2}, {"\xB1", 0, 1},  // a lead byte cut off at the end stands alone
 };
 
-TEST(ShortenedPath, GbkCharLengthCountsLeadAndTrailTogether) {
+TEST(ShortenedPath, GbkCharLengthCountsLeadAndTrailTogether)
+{
     for (const CharLengthCase& c : kCharLengthCases) {
         EXPECT_EQ(GbkCharLength(c.text, c.pos), c.length) << c.text << " at " << c.pos;
     }

@@ -19,40 +19,41 @@ enum class Press {
 };
 
 // Presses a button the way the sound dialog does and names what it did.
-std::string Apply(RecorderState* recorder, Press press) {
+std::string Apply(RecorderState* recorder, Press press)
+{
     switch (press) {
-        case Press::StartOk:
-        case Press::StartFails: {
-            const std::string done = recorder->MustCloseBeforeStart() ? "close, open" : "open";
-            recorder->StartPressed(press == Press::StartOk);
-            return done;
+    case Press::StartOk:
+    case Press::StartFails: {
+        const std::string done = recorder->MustCloseBeforeStart() ? "close, open" : "open";
+        recorder->StartPressed(press == Press::StartOk);
+        return done;
+    }
+    case Press::PauseButton:
+        switch (recorder->PausePressed()) {
+        case PauseAction::NoRecording:
+            return "no recording";
+        case PauseAction::Pause:
+            return "pause";
+        case PauseAction::Resume:
+            return "resume";
         }
-        case Press::PauseButton:
-            switch (recorder->PausePressed()) {
-                case PauseAction::NoRecording:
-                    return "no recording";
-                case PauseAction::Pause:
-                    return "pause";
-                case PauseAction::Resume:
-                    return "resume";
-            }
-            return "?";
-        case Press::CloseDialog: {
-            const std::string done = recorder->MustCloseOnDialogEnd() ? "close" : "nothing";
-            recorder->DialogClosed();
-            return done;
-        }
-        default:
-            break;
+        return "?";
+    case Press::CloseDialog: {
+        const std::string done = recorder->MustCloseOnDialogEnd() ? "close" : "nothing";
+        recorder->DialogClosed();
+        return done;
+    }
+    default:
+        break;
     }
     if (recorder->SavePressed() == SaveAction::NoRecording) return "no recording";
     switch (recorder->SaveFinished(press != Press::SaveDeviceFails, press == Press::SaveOk)) {
-        case SaveOutcome::DeviceFailed:
-            return "device failed";
-        case SaveOutcome::NoSound:
-            return "no sound";
-        case SaveOutcome::Saved:
-            return "saved";
+    case SaveOutcome::DeviceFailed:
+        return "device failed";
+    case SaveOutcome::NoSound:
+        return "no sound";
+    case SaveOutcome::Saved:
+        return "saved";
     }
     return "?";
 }
@@ -63,22 +64,26 @@ struct Flags {
     bool saved;
 };
 
-bool operator==(const Flags& a, const Flags& b) {
+bool operator==(const Flags& a, const Flags& b)
+{
     return a.recording == b.recording && a.paused == b.paused && a.saved == b.saved;
 }
 
-std::ostream& operator<<(std::ostream& out, const Flags& f) {
+std::ostream& operator<<(std::ostream& out, const Flags& f)
+{
     return out << "{recording " << f.recording << ", paused " << f.paused << ", saved " << f.saved
                << "}";
 }
 
-Flags FlagsOf(const RecorderState& recorder) {
+Flags FlagsOf(const RecorderState& recorder)
+{
     return {recorder.Recording(), recorder.Paused(), recorder.Saved()};
 }
 
 enum class From { Idle, Recording, Paused, Saved, SavedWhilePaused };
 
-RecorderState Reach(From from) {
+RecorderState Reach(From from)
+{
     RecorderState recorder;
     if (from == From::Idle) return recorder;
     Apply(&recorder, Press::StartOk);
@@ -128,7 +133,8 @@ const Transition kTransitions[] = {
     {From::SavedWhilePaused, Press::StartOk, "open", kRecording},
 };
 
-TEST(RecorderState, FollowsTheRecorderStateTable) {
+TEST(RecorderState, FollowsTheRecorderStateTable)
+{
     for (std::size_t row = 0; row < sizeof kTransitions / sizeof kTransitions[0]; ++row) {
         const Transition& t = kTransitions[row];
         RecorderState recorder = Reach(t.from);
@@ -156,40 +162,42 @@ const ElapsedCase kElapsedCases[] = {
     {"STTNST", "  0秒|  1秒|  0秒"},
 };
 
-std::string RunScript(const char* script) {
+std::string RunScript(const char* script)
+{
     RecorderState recorder;
     std::string shown;
     auto show = [&](const std::string& text) { shown += (shown.empty() ? "" : "|") + text; };
     for (const char* step = script; *step != '\0'; ++step) {
         switch (*step) {
-            case 'S':
-                Apply(&recorder, Press::StartOk);
-                break;
-            case 'T':
-                show(recorder.ShowElapsed());
-                break;
-            case 'P':
-                Apply(&recorder, Press::PauseButton);
-                break;
-            case 'V':
-                Apply(&recorder, Press::SaveOk);
-                show(recorder.ShowElapsed());
-                break;
-            case 'N':
-                Apply(&recorder, Press::SaveWithoutSound);
-                break;
-            case 'C':
-                Apply(&recorder, Press::CloseDialog);
-                break;
-            case 'O':
-                recorder.DialogOpened();
-                break;
+        case 'S':
+            Apply(&recorder, Press::StartOk);
+            break;
+        case 'T':
+            show(recorder.ShowElapsed());
+            break;
+        case 'P':
+            Apply(&recorder, Press::PauseButton);
+            break;
+        case 'V':
+            Apply(&recorder, Press::SaveOk);
+            show(recorder.ShowElapsed());
+            break;
+        case 'N':
+            Apply(&recorder, Press::SaveWithoutSound);
+            break;
+        case 'C':
+            Apply(&recorder, Press::CloseDialog);
+            break;
+        case 'O':
+            recorder.DialogOpened();
+            break;
         }
     }
     return shown;
 }
 
-TEST(RecorderState, ElapsedBoxCountsPausesAndShowsTheSave) {
+TEST(RecorderState, ElapsedBoxCountsPausesAndShowsTheSave)
+{
     for (const ElapsedCase& c : kElapsedCases) {
         EXPECT_EQ(RunScript(c.script), c.shown) << c.script;
     }
@@ -207,7 +215,8 @@ constexpr CountCase kCountCases[] = {
     {1000, "1000秒"},
 };
 
-TEST(RecorderState, ElapsedCountIsRightAlignedInThreeColumns) {
+TEST(RecorderState, ElapsedCountIsRightAlignedInThreeColumns)
+{
     for (const CountCase& c : kCountCases) {
         RecorderState recorder;
         recorder.StartPressed(true);
@@ -216,7 +225,8 @@ TEST(RecorderState, ElapsedCountIsRightAlignedInThreeColumns) {
     }
 }
 
-TEST(RecorderState, NewShowingRestartsOnlyTheCount) {
+TEST(RecorderState, NewShowingRestartsOnlyTheCount)
+{
     RecorderState recorder;
     recorder.StartPressed(true);
     recorder.PausePressed();
@@ -230,7 +240,8 @@ TEST(RecorderState, NewShowingRestartsOnlyTheCount) {
 
 // A wave file built from chunks; `present` bytes of a chunk's declared
 // length are really there.
-std::vector<std::uint8_t> Chunk(const char* id, std::uint32_t declared, std::size_t present) {
+std::vector<std::uint8_t> Chunk(const char* id, std::uint32_t declared, std::size_t present)
+{
     std::vector<std::uint8_t> bytes(id, id + 4);
     for (int shift = 0; shift < 32; shift += 8)
         bytes.push_back(static_cast<std::uint8_t>(declared >> shift));
@@ -239,7 +250,8 @@ std::vector<std::uint8_t> Chunk(const char* id, std::uint32_t declared, std::siz
 }
 
 std::vector<std::uint8_t> Riff(const char* form,
-                               const std::vector<std::vector<std::uint8_t>>& chunks) {
+                               const std::vector<std::vector<std::uint8_t>>& chunks)
+{
     std::vector<std::uint8_t> body(form, form + 4);
     for (const auto& chunk : chunks) body.insert(body.end(), chunk.begin(), chunk.end());
     std::vector<std::uint8_t> file = Chunk("RIFF", static_cast<std::uint32_t>(body.size()), 0);
@@ -247,7 +259,8 @@ std::vector<std::uint8_t> Riff(const char* form,
     return file;
 }
 
-std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size) {
+std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t size)
+{
     bytes.resize(size);
     return bytes;
 }
@@ -258,7 +271,8 @@ struct WaveCase {
     bool hasSound;
 };
 
-std::vector<WaveCase> WaveCases() {
+std::vector<WaveCase> WaveCases()
+{
     const auto fmt = Chunk("fmt ", 16, 16);
     const auto empty = Riff("WAVE", {fmt, Chunk("data", 0, 0)});
     auto notRiff = Riff("WAVE", {fmt, Chunk("data", 4, 4)});
@@ -287,7 +301,8 @@ std::vector<WaveCase> WaveCases() {
     };
 }
 
-TEST(WaveHasSound, FindsSoundDataAndSurvivesBrokenFiles) {
+TEST(WaveHasSound, FindsSoundDataAndSurvivesBrokenFiles)
+{
     const std::vector<WaveCase> cases = WaveCases();
     ASSERT_EQ(cases.front().bytes.size(), 44u) << "an empty wave is the usual 44 bytes";
     for (const WaveCase& c : cases) {

@@ -26,7 +26,8 @@ constexpr SplitCase kSplitCases[] = {
     {-(kDay - 1), 0, -23, -59, -59},
 };
 
-TEST(RemainingTime, SplitsWithTruncatingDivision) {
+TEST(RemainingTime, SplitsWithTruncatingDivision)
+{
     for (const SplitCase& c : kSplitCases) {
         const RemainingTime r = SplitRemaining(c.span);
         EXPECT_EQ(r.days, c.days) << c.span;
@@ -47,7 +48,8 @@ constexpr DaysCase kDaysCases[] = {
     {0, kDay - 1, 0},       {0, kDay + 1, -1},
 };
 
-TEST(RemainingTime, WholeDaysTruncateTowardZero) {
+TEST(RemainingTime, WholeDaysTruncateTowardZero)
+{
     for (const DaysCase& c : kDaysCases) {
         EXPECT_EQ(WholeDaysUntil(c.target, c.now), c.days) << c.target << " " << c.now;
     }

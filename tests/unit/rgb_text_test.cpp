@@ -30,7 +30,8 @@ constexpr ParseCase kParseCases[] = {
     {"0255,1,1", 25, 1, 1},
 };
 
-TEST(RgbText, ReadsAtoiStyleComponents) {
+TEST(RgbText, ReadsAtoiStyleComponents)
+{
     for (const ParseCase& c : kParseCases) {
         uint32_t colour = 0xFFFFFFFF;
         EXPECT_TRUE(ParseRgbText(c.text, &colour));
@@ -38,7 +39,8 @@ TEST(RgbText, ReadsAtoiStyleComponents) {
     }
 }
 
-TEST(RgbText, KeepsRedInLowByteLikeColorref) {
+TEST(RgbText, KeepsRedInLowByteLikeColorref)
+{
     const uint32_t colour = MakeRgb(0x12, 0x34, 0x56);
     EXPECT_EQ(colour, 0x563412u);
     EXPECT_EQ(RedOf(colour), 0x12);
@@ -60,7 +62,8 @@ constexpr FormatCase kFormatCases[] = {
     {7, 80, 255, "7,80,255"},
 };
 
-TEST(RgbText, WritesDecimalComponentsJoinedByCommas) {
+TEST(RgbText, WritesDecimalComponentsJoinedByCommas)
+{
     for (const FormatCase& c : kFormatCases) {
         std::string text;
         EXPECT_TRUE(FormatRgbText(&text, MakeRgb(c.red, c.green, c.blue)));
@@ -68,7 +71,8 @@ TEST(RgbText, WritesDecimalComponentsJoinedByCommas) {
     }
 }
 
-TEST(RgbText, WrittenTextReadsBackAsTheSameColour) {
+TEST(RgbText, WrittenTextReadsBackAsTheSameColour)
+{
     constexpr uint32_t kColours[] = {0x000000, 0xFFFFFF, 0x0000FF, 0xFFFF00, 0x07A0C8};
     for (uint32_t colour : kColours) {
         std::string text;

@@ -19,7 +19,8 @@ constexpr DecideCase kDecideCases[] = {
     {false, false, RunKeyAction::Keep},
 };
 
-TEST(RunKey, ChangesTheValueOnlyWhenItDisagreesWithTheBox) {
+TEST(RunKey, ChangesTheValueOnlyWhenItDisagreesWithTheBox)
+{
     for (const DecideCase& c : kDecideCases) {
         EXPECT_EQ(DecideRunKey(c.valueExists, c.wanted), c.action)
             << "exists " << c.valueExists << ", wanted " << c.wanted;
@@ -44,7 +45,8 @@ const CommandCase kCommandCases[] = {
     {"C:\\Taviro.exe", "D:\\錦\\", "\"C:\\Taviro.exe\" \"D:\\錦\""},
 };
 
-TEST(RunKey, CommandQuotesProgramAndSettingsFolder) {
+TEST(RunKey, CommandQuotesProgramAndSettingsFolder)
+{
     for (const CommandCase& c : kCommandCases) {
         EXPECT_EQ(RunCommand(c.exePath, c.folder), c.command) << c.folder;
     }
@@ -76,7 +78,8 @@ const ParseCase kParseCases[] = {
     {"C:\\Taviro.exe D:\\Half\"Quoted", false, ""},
 };
 
-TEST(RunKey, FindsTheSettingsFolderOnlyInTheStoredForm) {
+TEST(RunKey, FindsTheSettingsFolderOnlyInTheStoredForm)
+{
     for (const ParseCase& c : kParseCases) {
         std::string folder = "unchanged";
         EXPECT_EQ(SettingsFolderFromCommandLine(c.commandLine, &folder), c.found) << c.commandLine;
@@ -84,7 +87,8 @@ TEST(RunKey, FindsTheSettingsFolderOnlyInTheStoredForm) {
     }
 }
 
-TEST(RunKey, BoardStartedFromTheStoredCommandFindsTheSavedFolder) {
+TEST(RunKey, BoardStartedFromTheStoredCommandFindsTheSavedFolder)
+{
     for (const CommandCase& c : kCommandCases) {
         const std::string command = RunCommand(c.exePath, c.folder);
         std::string folder;

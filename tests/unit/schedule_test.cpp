@@ -12,7 +12,8 @@ struct Clock {
     int day, hour, minute, second;
 };
 
-int64_t At(const Clock& clock) {
+int64_t At(const Clock& clock)
+{
     CTime t;
     EXPECT_TRUE(
         CTime::FromLocal(2024, 6, 14 + clock.day, clock.hour, clock.minute, clock.second, &t));
@@ -66,7 +67,8 @@ const WordCase kWordCases[] = {
     {"工作日", true, 6, 0, 0, {0, 6, 0, 0}, false},
 };
 
-TEST_F(Schedule, PlaysOnlyForTheThreeWordsAtTheirMoments) {
+TEST_F(Schedule, PlaysOnlyForTheThreeWordsAtTheirMoments)
+{
     for (const WordCase& c : kWordCases) {
         TickSchedule schedule(At(kTarget), c.playOn, c.word, c.hour, c.minute, c.second);
         EXPECT_EQ(schedule.OnTick(At(c.tick)).play, c.plays)
@@ -112,7 +114,8 @@ const TicksCase kTicksCases[] = {
      5},
 };
 
-TEST_F(Schedule, EachMomentFiresOnceWhenTheClockPassesIt) {
+TEST_F(Schedule, EachMomentFiresOnceWhenTheClockPassesIt)
+{
     for (const TicksCase& c : kTicksCases) {
         TickSchedule schedule(At(kTarget), true, c.word, 6, 0, 0);
         int plays = 0;
@@ -137,7 +140,8 @@ struct WeekCase {
 const WeekCase kWeekCases[] = {
     {kEveryDay, 6, 7}, {kWorkdays, 6, 5}, {kBeforeTarget, 9, 6}, {"", 6, 0}};
 
-TEST_F(Schedule, DailyTicksForAWeekPlayOnTheScheduledDays) {
+TEST_F(Schedule, DailyTicksForAWeekPlayOnTheScheduledDays)
+{
     for (const WeekCase& c : kWeekCases) {
         TickSchedule schedule(At(kTarget), true, c.word, 6, 0, 0);
         int plays = 0;
@@ -152,7 +156,8 @@ TEST_F(Schedule, DailyTicksForAWeekPlayOnTheScheduledDays) {
     }
 }
 
-TEST_F(Schedule, EveryTickOfADayPlaysAndRestartsExactlyOnce) {
+TEST_F(Schedule, EveryTickOfADayPlaysAndRestartsExactlyOnce)
+{
     TickSchedule schedule(At(kTarget), true, kEveryDay, 6, 0, 0);
     const int64_t start = At({0, 0, 0, 1});
     int plays = 0;
@@ -173,7 +178,8 @@ private:
     ZoneScope zone_{"XST3XDT,M11.1.0/0,M2.3.0/0"};
 };
 
-TEST_F(ScheduleWithoutMidnight, DayStillRestartsOnceButMidnightNeverPlays) {
+TEST_F(ScheduleWithoutMidnight, DayStillRestartsOnceButMidnightNeverPlays)
+{
     CTime skipped;
     ASSERT_TRUE(CTime::FromLocal(2024, 11, 3, 0, 0, 0, &skipped));
     ASSERT_EQ(skipped.GetHour(), 1) << "the zone rule did not apply";

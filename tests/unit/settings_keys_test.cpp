@@ -15,7 +15,8 @@ constexpr const char* kKeysInFileOrder[] = {
     "签名",       "模式",     "播放",     "定时", "声时", "声分", "声秒",     "声音文件",
 };
 
-TEST(SettingsKeys, DefaultsHoldAllKeysInFileOrder) {
+TEST(SettingsKeys, DefaultsHoldAllKeysInFileOrder)
+{
     const auto defaults = DefaultSettings(2024);
     ASSERT_EQ(defaults.size(), std::size(kKeysInFileOrder));
     for (size_t i = 0; i < defaults.size(); ++i) {
@@ -24,7 +25,8 @@ TEST(SettingsKeys, DefaultsHoldAllKeysInFileOrder) {
     }
 }
 
-TEST(SettingsKeys, KeyNamesAreDistinct) {
+TEST(SettingsKeys, KeyNamesAreDistinct)
+{
     std::set<std::string> names;
     for (int i = 0; i < kSettingCount; ++i) names.insert(KeyName(static_cast<SettingKey>(i)));
     EXPECT_EQ(names.size(), static_cast<size_t>(kSettingCount));
@@ -63,7 +65,8 @@ constexpr DefaultCase kFixedDefaults[] = {
     {kSoundFile, ""},
 };
 
-TEST(SettingsKeys, FixedDefaultsAreTheBoardsStartingValues) {
+TEST(SettingsKeys, FixedDefaultsAreTheBoardsStartingValues)
+{
     const auto defaults = DefaultSettings(2024);
     for (const DefaultCase& c : kFixedDefaults) {
         EXPECT_EQ(defaults[c.key].second, c.value) << KeyName(c.key);
@@ -71,13 +74,15 @@ TEST(SettingsKeys, FixedDefaultsAreTheBoardsStartingValues) {
     }
 }
 
-TEST(SettingsKeys, YearDefaultsToTheYearAfterTheCurrentOne) {
+TEST(SettingsKeys, YearDefaultsToTheYearAfterTheCurrentOne)
+{
     EXPECT_EQ(DefaultSettings(2024)[kYear].second, "2025");
     EXPECT_EQ(DefaultSettings(2099)[kYear].second, "2100");
     EXPECT_EQ(DefaultValue(kYear, 2030), "2031");
 }
 
-TEST(SettingsKeys, NamesAreGbkAtRunTime) {
+TEST(SettingsKeys, NamesAreGbkAtRunTime)
+{
     // The file is in code page 936: 年 is the two bytes C4 EA, not its three UTF-8 bytes.
     EXPECT_STREQ(KeyName(kYear), "\xC4\xEA");
 }

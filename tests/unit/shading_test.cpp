@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+constexpr std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
+{
     return r | g << 8 | b << 16;
 }
 
@@ -32,7 +33,8 @@ constexpr BandColourCase kBandColourCases[] = {
     {4, Rgb(200, 100, 50), 64, Rgb(242, 217, 204)},  {4, Rgb(200, 100, 50), 255, Rgb(200, 100, 50)},
 };
 
-TEST(Shading, BandColoursFollowTheModesRamp) {
+TEST(Shading, BandColoursFollowTheModesRamp)
+{
     for (const BandColourCase& c : kBandColourCases) {
         const std::vector<ShadeBand> bands = ShadingBands(c.mode, 256, 0, 256, c.colour);
         ASSERT_EQ(bands.size(), 256u);
@@ -58,7 +60,8 @@ constexpr GeometryCase kGeometryCases[] = {
     {256, 0, 1000, 256, 0, 256},                                // never more than 256 bands
 };
 
-TEST(Shading, BandsCoverTheFillWithoutGaps) {
+TEST(Shading, BandsCoverTheFillWithoutGaps)
+{
     for (const GeometryCase& c : kGeometryCases) {
         const std::vector<ShadeBand> bands =
             ShadingBands(1, c.referenceWidth, c.fillLeft, c.fillRight, Rgb(9, 9, 9));
@@ -78,7 +81,8 @@ struct NoBandCase {
 
 constexpr NoBandCase kNoBandCases[] = {{0, 256}, {5, 256}, {1, 0}, {2, -10}};
 
-TEST(Shading, NoBandsWithoutModeOrWidth) {
+TEST(Shading, NoBandsWithoutModeOrWidth)
+{
     for (const NoBandCase& c : kNoBandCases) {
         EXPECT_TRUE(ShadingBands(c.mode, c.referenceWidth, 0, 256, Rgb(255, 0, 0)).empty())
             << "mode " << c.mode << ", width " << c.referenceWidth;

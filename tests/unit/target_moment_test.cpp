@@ -6,7 +6,8 @@ namespace {
 
 class TargetMomentTest : public FixedTimeZoneTest {
 protected:
-    static CTime Local(int year, int month, int day, int hour, int minute, int second) {
+    static CTime Local(int year, int month, int day, int hour, int minute, int second)
+    {
         CTime t;
         EXPECT_TRUE(CTime::FromLocal(year, month, day, hour, minute, second, &t));
         return t;
@@ -28,7 +29,8 @@ constexpr MomentCase kStoredMoments[] = {
     {3000, 12, 31, 0, 0, 0, 3000, 12, 31, 0, 0, 0},
 };
 
-TEST_F(TargetMomentTest, BuildsTheStoredMomentWithCarries) {
+TEST_F(TargetMomentTest, BuildsTheStoredMomentWithCarries)
+{
     const CTime now = Local(2024, 3, 15, 12, 0, 0);
     for (const MomentCase& c : kStoredMoments) {
         const CTime t = TargetMoment(c.year, c.month, c.day, c.hour, c.minute, c.second, now);
@@ -51,7 +53,8 @@ constexpr OutsideCase kOutsideDataModel[] = {
     {2147483647, 6, 21, 9, 0, 0}, {-2147483647 - 1, 6, 21, 9, 0, 0},
 };
 
-TEST_F(TargetMomentTest, FallsBackToTheDefaultTargetOutsideTheDataModel) {
+TEST_F(TargetMomentTest, FallsBackToTheDefaultTargetOutsideTheDataModel)
+{
     const CTime now = Local(2024, 3, 15, 12, 0, 0);
     const CTime fallback = Local(2025, 6, 21, 9, 0, 0);
     EXPECT_EQ(DefaultTargetMoment(now), fallback);
@@ -61,7 +64,8 @@ TEST_F(TargetMomentTest, FallsBackToTheDefaultTargetOutsideTheDataModel) {
     }
 }
 
-TEST_F(TargetMomentTest, DefaultTargetFollowsNowsYear) {
+TEST_F(TargetMomentTest, DefaultTargetFollowsNowsYear)
+{
     EXPECT_EQ(DefaultTargetMoment(Local(2030, 12, 31, 23, 59, 59)), Local(2031, 6, 21, 9, 0, 0));
 }
 

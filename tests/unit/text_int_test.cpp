@@ -34,19 +34,22 @@ constexpr ReadCase kReadCases[] = {
     {"-99999999999999999999999", INT_MIN},
 };
 
-TEST(TextInt, ReadsAtoiStyleAndSaturates) {
+TEST(TextInt, ReadsAtoiStyleAndSaturates)
+{
     for (const ReadCase& c : kReadCases) {
         EXPECT_EQ(ReadInt(c.text), c.expected) << '"' << c.text << '"';
     }
 }
 
-TEST(TextInt, FormatsWithoutLeadingZeros) {
+TEST(TextInt, FormatsWithoutLeadingZeros)
+{
     constexpr int kValues[] = {0, 6, -1, 2025, INT_MAX, INT_MIN};
     constexpr const char* kTexts[] = {"0", "6", "-1", "2025", "2147483647", "-2147483648"};
     for (size_t i = 0; i < std::size(kValues); ++i) EXPECT_EQ(FormatInt(kValues[i]), kTexts[i]);
 }
 
-TEST(TextInt, FormattedTextReadsBack) {
+TEST(TextInt, FormattedTextReadsBack)
+{
     constexpr int kValues[] = {0, 1, -1, 59, 3000, INT_MAX, INT_MIN};
     for (int value : kValues) EXPECT_EQ(ReadInt(FormatInt(value)), value);
 }

@@ -65,7 +65,8 @@ double TimeTicks(const std::string& text)
     LARGE_INTEGER started;
     LARGE_INTEGER ended;
     ::QueryPerformanceCounter(&started);
-    for (int tick = 0; tick < kTicks; ++tick) ::SendMessageA(control, WM_TIMER, ID_CREDITS_TIMER, 0);
+    for (int tick = 0; tick < kTicks; ++tick)
+        ::SendMessageA(control, WM_TIMER, ID_CREDITS_TIMER, 0);
     ::GdiFlush();
     ::QueryPerformanceCounter(&ended);
     ::DestroyWindow(dialog);
