@@ -11,7 +11,24 @@ BOOL CNumberCtrl::AttachBoard(int id, HWND parent, int cells, int stripId)
     RECT rect;
     ::GetWindowRect(m_hWnd, &rect);
     ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-    return ::MoveWindow(m_hWnd, rect.left, rect.top, m_nCells * m_nCellWidth, m_nCellHeight, TRUE);
+    if (!::MoveWindow(m_hWnd, rect.left, rect.top, m_nCells * m_nCellWidth, m_nCellHeight, TRUE))
+        return FALSE;
+    const WindowDC screen(m_hWnd);
+    m_strip = Bitmap(LoadBitmapResource(m_nStripId));
+    m_stripDC = std::make_unique<MemoryDC>(screen.Get());
+    m_stripDC->Select(m_strip.Get());
+    m_picture = std::make_unique<MemoryDC>(screen.Get(), m_nCells * m_nCellWidth, m_nCellHeight);
+    ComposePicture();
+    return TRUE;
+}
+
+void CNumberCtrl::ComposePicture()
+{
+    if (!m_picture) return;
+    const std::vector<int> cells = DigitCells(m_strText, m_nCells);
+    for (int i = 0; i < m_nCells; ++i)
+        ::BitBlt(m_picture->Get(), i * m_nCellWidth, 0, m_nCellWidth, m_nCellHeight,
+                 m_stripDC->Get(), cells[i] * m_nCellWidth, 0, SRCCOPY);
 }
 
 // Most ticks change only the seconds; an unchanged text would paint the same
@@ -20,6 +37,7 @@ void CNumberCtrl::SetText(const std::string& text)
 {
     if (text == m_strText) return;
     m_strText = text;
+    ComposePicture();
     if (m_hWnd) ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
@@ -47,20 +65,8 @@ void CNumberCtrl::OnPaint()
 {
     ClearTemplateText();
     PaintDC paint(m_hWnd);
-    RECT client;
-    ::GetClientRect(m_hWnd, &client);
-    MemoryDC buffer(paint.Get(), client.right, client.bottom);
-
-    Bitmap strip(LoadBitmapResource(m_nStripId));
-    MemoryDC stripDC(paint.Get());
-    stripDC.Select(strip.Get());
-    BITMAP header{};
-    ::GetObjectA(strip.Get(), sizeof header, &header);
-
-    const std::vector<int> cells = DigitCells(m_strText, m_nCells);
-    for (int i = 0; i < m_nCells; ++i)
-        ::BitBlt(buffer.Get(), i * m_nCellWidth, 0, m_nCellWidth, header.bmHeight, stripDC.Get(),
-                 cells[i] * m_nCellWidth, 0, SRCCOPY);
+    if (!m_picture) return;
     // One copy to the screen, so the digits never flicker.
-    ::BitBlt(paint.Get(), 0, 0, client.right, client.bottom, buffer.Get(), 0, 0, SRCCOPY);
+    ::BitBlt(paint.Get(), 0, 0, m_nCells * m_nCellWidth, m_nCellHeight, m_picture->Get(), 0, 0,
+             SRCCOPY);
 }

@@ -1,10 +1,13 @@
 // One number of the remaining time drawn as seven-segment digit pictures cut
-// from a strip bitmap in the board colour, composed off-screen.
+// from a strip bitmap in the board colour. The picture is composed off-screen
+// when the text changes and kept, so a paint is one copy to the screen.
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
+#include "ui/gdi.h"
 #include "ui/subclassed_window.h"
 
 class CNumberCtrl : public SubclassedWindow {
@@ -25,10 +28,16 @@ protected:
 private:
     void OnPaint();
     void ClearTemplateText();
+    void ComposePicture();
 
     std::string m_strText;
     int m_nCellWidth = 26;
     int m_nCellHeight = 34;
     int m_nCells = 2;
     int m_nStripId = 0;
+    // Declared in this order so each context lets go of its bitmap before it
+    // is deleted.
+    Bitmap m_strip;
+    std::unique_ptr<MemoryDC> m_stripDC;
+    std::unique_ptr<MemoryDC> m_picture;
 };
