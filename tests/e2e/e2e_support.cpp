@@ -309,6 +309,12 @@ std::string WindowText(HWND window)
 
 std::string ItemText(HWND dialog, int id) { return WindowText(::GetDlgItem(dialog, id)); }
 
+std::string MessageBoxText(HWND box)
+{
+    const int kMessageBoxText = 0xFFFF;  // the static that holds a message box's text
+    return ItemText(box, kMessageBoxText);
+}
+
 void SetItemText(HWND dialog, int id, const std::string& text)
 {
     ::SendMessageTimeoutA(::GetDlgItem(dialog, id), WM_SETTEXT, 0,

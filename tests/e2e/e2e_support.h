@@ -83,7 +83,6 @@ public:
     Successors& operator=(const Successors&) = delete;
 
     HWND WaitForFirst(DWORD timeoutMs = 20000) const;
-    size_t Count() const { return BoardProcessesExcept(m_predecessor).size(); }
 
 private:
     DWORD m_predecessor;
@@ -91,6 +90,8 @@ private:
 
 std::string WindowText(HWND window);
 std::string ItemText(HWND dialog, int id);
+// The text of a standard message box.
+std::string MessageBoxText(HWND box);
 void SetItemText(HWND dialog, int id, const std::string& text);
 void Click(HWND dialog, int id);  // BM_CLICK, sent asynchronously
 void PostCommand(HWND window, int id);

@@ -33,8 +33,6 @@ std::vector<HWND> MessageBoxesOf(DWORD processId)
     return boxes;
 }
 
-// The static control that holds a message box's text.
-const int kMessageBoxText = 0xFFFF;
 const char kFallbackBlock[] = "\t网络错误，请手动撰写\r\n\t\t\t\t\t三年二班";
 const char kSampleBlock[] = "\t坚持下去。\r\n\tKeep going.\r\n\t\t\t\t\t三年二班";
 
@@ -57,7 +55,7 @@ Shown StartFetchingFrom(const std::string& url, DWORD timeoutMs = 20000)
     HWND window = WaitFor(
         [&] {
             for (HWND box : MessageBoxesOf(id)) {
-                shown.messages.push_back(WindowText(::GetDlgItem(box, kMessageBoxText)));
+                shown.messages.push_back(MessageBoxText(box));
                 ::SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
             }
             return BoardWindowOf(id);

@@ -9,7 +9,6 @@ namespace {
 
 const char kRunKeyPath[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 const char kRunValueName[] = "Kelvane";
-const int kMessageBoxText = 0xFFFF;
 const int kColourRed = 706;
 const int kColourGreen = 707;
 const int kColourBlue = 708;
@@ -84,8 +83,6 @@ bool WaitUntilGone(HWND window, DWORD timeoutMs)
 }
 
 void PressEscape(HWND window) { PostCommand(window, IDCANCEL); }
-
-std::string MessageBoxText(HWND box) { return ItemText(box, kMessageBoxText); }
 
 HWND FocusOf(const Board& board)
 {

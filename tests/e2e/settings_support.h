@@ -29,8 +29,6 @@ bool WaitUntilGone(HWND window, DWORD timeoutMs = 10000);
 // Esc: notices, prompts and the dialog itself all end that way.
 void PressEscape(HWND window);
 
-// The text of a standard message box.
-std::string MessageBoxText(HWND box);
 // The window of the process's GUI thread that has the keyboard focus.
 HWND FocusOf(const Board& board);
 

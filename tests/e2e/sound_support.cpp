@@ -75,7 +75,7 @@ std::string TakePrompt(const Board& board)
     HWND prompt = settings_e2e::WaitForWindowOf(board, settings_e2e::kPromptCaption);
     EXPECT_NE(nullptr, prompt) << "no prompt";
     if (!prompt) return "";
-    const std::string text = settings_e2e::MessageBoxText(prompt);
+    const std::string text = MessageBoxText(prompt);
     settings_e2e::PressEscape(prompt);
     settings_e2e::WaitUntilGone(prompt);
     return text;
