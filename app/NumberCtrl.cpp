@@ -3,10 +3,10 @@
 #include "core/digit_cells.h"
 #include "ui/gdi.h"
 
-BOOL CNumberCtrl::AttachBoard(int id, HWND parent, int cells, int stripId)
+BOOL CNumberCtrl::AttachBoard(int id, HWND parent, int cells, const DigitStrip& strip)
 {
     m_nCells = cells;
-    m_nStripId = stripId;
+    m_strip = &strip;
     if (!SubclassDlgItem(id, parent)) return FALSE;
     RECT rect;
     ::GetWindowRect(m_hWnd, &rect);
@@ -14,9 +14,6 @@ BOOL CNumberCtrl::AttachBoard(int id, HWND parent, int cells, int stripId)
     if (!::MoveWindow(m_hWnd, rect.left, rect.top, m_nCells * m_nCellWidth, m_nCellHeight, TRUE))
         return FALSE;
     const WindowDC screen(m_hWnd);
-    m_strip = Bitmap(LoadBitmapResource(m_nStripId));
-    m_stripDC = std::make_unique<MemoryDC>(screen.Get());
-    m_stripDC->Select(m_strip.Get());
     m_picture = std::make_unique<MemoryDC>(screen.Get(), m_nCells * m_nCellWidth, m_nCellHeight);
     ComposePicture();
     return TRUE;
@@ -27,8 +24,8 @@ void CNumberCtrl::ComposePicture()
     if (!m_picture) return;
     const std::vector<int> cells = DigitCells(m_strText, m_nCells);
     for (int i = 0; i < m_nCells; ++i)
-        ::BitBlt(m_picture->Get(), i * m_nCellWidth, 0, m_nCellWidth, m_nCellHeight,
-                 m_stripDC->Get(), cells[i] * m_nCellWidth, 0, SRCCOPY);
+        ::BitBlt(m_picture->Get(), i * m_nCellWidth, 0, m_nCellWidth, m_nCellHeight, m_strip->Get(),
+                 cells[i] * m_nCellWidth, 0, SRCCOPY);
 }
 
 // Most ticks change only the seconds; an unchanged text would paint the same

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/DigitStrip.h"
 #include "ui/gdi.h"
 #include "ui/subclassed_window.h"
 
@@ -15,8 +16,8 @@ public:
     CNumberCtrl() = default;
 
     // Takes over the dialog's static control and sizes it to whole cells of
-    // the digit strip bitmap `stripId`.
-    BOOL AttachBoard(int id, HWND parent, int cells, int stripId);
+    // `strip`, which must outlive the board.
+    BOOL AttachBoard(int id, HWND parent, int cells, const DigitStrip& strip);
     // Stores the text and, when it differs from the one shown, repaints
     // before returning.
     void SetText(const std::string& text);
@@ -34,10 +35,6 @@ private:
     int m_nCellWidth = 26;
     int m_nCellHeight = 34;
     int m_nCells = 2;
-    int m_nStripId = 0;
-    // Declared in this order so each context lets go of its bitmap before it
-    // is deleted.
-    Bitmap m_strip;
-    std::unique_ptr<MemoryDC> m_stripDC;
+    const DigitStrip* m_strip = nullptr;
     std::unique_ptr<MemoryDC> m_picture;
 };

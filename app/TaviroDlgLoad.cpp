@@ -19,7 +19,7 @@ void CTaviroDlg::LoadSettings()
 {
     // A key the file lacks reads as its default, so a damaged file still shows a board.
     const int year = CTime::GetCurrentTime().GetYear();
-    m_settings = ReadBoardSettings(StoredOrDefault(ReadStoredSetting, year));
+    m_settings = ReadBoardSettings(StoredOrDefault(ReadStoredSettings(), year));
     m_tmTarget = TargetMoment(m_settings.targetYear, m_settings.targetMonth, m_settings.targetDay,
                               m_settings.targetHour, m_settings.targetMinute,
                               m_settings.targetSecond, CTime::GetCurrentTime());

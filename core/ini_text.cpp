@@ -137,3 +137,29 @@ std::string IniTextWith(const std::string& text, const std::string& section,
     for (const auto& [key, value] : values) result = WithValue(result, section, key, value);
     return result;
 }
+
+namespace {
+
+std::string WithoutQuotes(const std::string& value)
+{
+    if (value.size() < 2) return value;
+    const char first = value.front();
+    if ((first != '"' && first != '\'') || value.back() != first) return value;
+    return value.substr(1, value.size() - 2);
+}
+
+}  // namespace
+
+std::optional<std::string> SectionValue(const SectionEntries& entries, const std::string& key,
+                                        size_t limit)
+{
+    for (const std::string& entry : entries) {
+        std::string name;
+        if (!KeyNameOf(entry, &name) || !SameName(name, key)) continue;
+        const std::string value = Trimmed(entry.substr(entry.find('=') + 1));
+        const std::string unquoted = WithoutQuotes(value);
+        // Never half a double-byte character.
+        return unquoted.substr(0, WholeCharacterHeadLength(unquoted, limit));
+    }
+    return std::nullopt;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,3 +19,14 @@ using KeyValueList = std::vector<std::pair<std::string, std::string>>;
 // ASCII letters match in either case (a double-byte character only itself).
 std::string IniTextWith(const std::string& text, const std::string& section,
                         const KeyValueList& values);
+
+// One section's entries as the section reader lists them, "key=value" each.
+using SectionEntries = std::vector<std::string>;
+
+// The value the key reader gives for `key` out of those entries, so one read of the section
+// stands for many reads of single keys: the first entry of that name, blanks around the value
+// dropped and one pair of matching quotes ("..." or '...') taken off, then cut to at most
+// `limit` bytes at a whole character. Nothing for a key no entry names; an entry without "="
+// names no key.
+std::optional<std::string> SectionValue(const SectionEntries& entries, const std::string& key,
+                                        size_t limit);

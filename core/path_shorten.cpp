@@ -11,18 +11,6 @@ bool IsGbkLeadByte(char ch)
     return byte >= 0x81 && byte <= 0xFE;
 }
 
-// The longest run of whole characters at the start that fits `limit` bytes.
-std::size_t HeadLength(const std::string& path, std::size_t limit)
-{
-    std::size_t length = 0;
-    while (length < path.size()) {
-        const std::size_t next = length + GbkCharLength(path, length);
-        if (next > limit) break;
-        length = next;
-    }
-    return length;
-}
-
 // Position of the last real backslash, or npos.
 std::size_t LastBackslash(const std::string& path)
 {
@@ -47,5 +35,16 @@ std::string ShortenedPath(const std::string& path)
     if (path.size() <= kLongestWholePath) return path;
     const std::size_t slash = LastBackslash(path);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return path.substr(0, HeadLength(path, kHeadBytes)) + "..." + name;
+    return path.substr(0, WholeCharacterHeadLength(path, kHeadBytes)) + "..." + name;
+}
+
+std::size_t WholeCharacterHeadLength(const std::string& text, std::size_t limit)
+{
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const std::size_t next = length + GbkCharLength(text, length);
+        if (next > limit) break;
+        length = next;
+    }
+    return length;
 }

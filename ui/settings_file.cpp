@@ -6,41 +6,36 @@
 
 #include <cstring>
 
+#include "ui/file_bytes.h"
 #include "ui/file_handle.h"
 
 namespace {
 
-// A default no value holds, so a missing key can be told from an empty one.
-const char kMissingMark[] = "\x01\x02\x03";
 // A Text.ini saved as Unicode carries this mark; the profile functions read such a file too,
 // so a save keeps it in that form.
 const char kUtf16Mark[] = "\xFF\xFE";
 const char kUtf16BigEndianMark[] = "\xFE\xFF";
 
-std::string ReadValue(SettingKey key, const char* missing)
-{
-    char buffer[1024] = {};
-    ::GetPrivateProfileStringA(kSettingsSection, KeyName(key), missing, buffer, sizeof buffer,
-                               kSettingsPath);
-    return buffer;
-}
+const DWORD kValueBufferBytes = 1024;
+const size_t kLargestSection = 64 * 1024 * 1024;
 
-enum class FileRead { Read, Missing, Failed };
-
-FileRead ReadWholeFile(const std::string& path, std::string* bytes)
+// The section reader gives size - 2 when its buffer was too small; a hand-made file may hold
+// any number of lines, so the buffer grows until the whole section fits.
+SectionEntries ReadSectionEntries()
 {
-    FileHandle file(::CreateFileA(path.c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid())
-        return ::GetLastError() == ERROR_FILE_NOT_FOUND ? FileRead::Missing : FileRead::Failed;
-    char chunk[4096];
-    DWORD read = 0;
-    while (::ReadFile(file.Get(), chunk, sizeof chunk, &read, nullptr)) {
-        if (read == 0) return FileRead::Read;
-        bytes->append(chunk, read);
+    std::vector<char> buffer(16 * 1024);
+    DWORD length = 0;
+    for (;;) {
+        length = ::GetPrivateProfileSectionA(kSettingsSection, buffer.data(),
+                                             static_cast<DWORD>(buffer.size()), kSettingsPath);
+        if (length + 2 < buffer.size() || buffer.size() >= kLargestSection) break;
+        buffer.resize(buffer.size() * 2);
     }
-    return FileRead::Failed;
+    SectionEntries entries;
+    for (const char* entry = buffer.data(); entry < buffer.data() + length && *entry;
+         entry += std::strlen(entry) + 1)
+        entries.emplace_back(entry);
+    return entries;
 }
 
 bool StartsWith(const std::string& bytes, const char* mark)
@@ -119,13 +114,20 @@ bool WriteInOneStep(const std::string& path, const std::string& bytes, bool repl
 
 }  // namespace
 
-std::string ReadSetting(SettingKey key) { return ReadValue(key, ""); }
-
-std::optional<std::string> ReadStoredSetting(SettingKey key)
+std::string ReadSetting(SettingKey key)
 {
-    std::string value = ReadValue(key, kMissingMark);
-    if (value == kMissingMark) return std::nullopt;
-    return value;
+    char buffer[kValueBufferBytes] = {};
+    ::GetPrivateProfileStringA(kSettingsSection, KeyName(key), "", buffer, sizeof buffer,
+                               kSettingsPath);
+    return buffer;
+}
+
+StoredSetting ReadStoredSettings()
+{
+    SectionEntries entries = ReadSectionEntries();
+    return [entries = std::move(entries)](SettingKey key) {
+        return SectionValue(entries, KeyName(key), kValueBufferBytes - 1);
+    };
 }
 
 bool SaveSettings(const SettingValues& values)

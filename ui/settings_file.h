@@ -9,13 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/board_settings.h"
 #include "core/ini_text.h"
 #include "core/settings_keys.h"
 
 // A key's value; "" when the key or the file is missing.
 std::string ReadSetting(SettingKey key);
-// A key's value; nothing when the key or the file is missing.
-std::optional<std::string> ReadStoredSetting(SettingKey key);
+// Every key as the file holds it, read in one pass: the board reads all its keys at start,
+// and each single-key read opens the file again. A key reads as ReadSetting would read it;
+// nothing when the key or the file is missing.
+StoredSetting ReadStoredSettings();
 
 using SettingValues = std::vector<std::pair<SettingKey, std::string>>;
 

@@ -80,4 +80,49 @@ TEST(IniText, SetsEachKeyAsTheProfileWriterWouldAndKeepsEveryOtherByte)
     }
 }
 
+// What the key reader gave for each key, checked under Wine against the section reader's
+// entries for the same file.
+struct ValueCase {
+    const char* name;
+    SectionEntries entries;
+    const char* key;
+    std::optional<std::string> value;
+};
+
+const ValueCase kValueCases[] = {
+    {"PlainValue", {"标题=中考", "年=2030"}, "年", "2030"},
+    {"EmptyValueIsStored", {"签名="}, "签名", ""},
+    {"MissingKey", {"标题=中考"}, "年", std::nullopt},
+    {"EntryWithoutEqualsNamesNoKey", {"模式"}, "模式", std::nullopt},
+    {"BlanksAroundNameAndValue", {"  模式 = 3 "}, "模式", "3"},
+    {"FirstOfTwoEntriesWins", {"a=1", "A=dup"}, "a", "1"},
+    {"AsciiNamesMatchInEitherCase", {"KEY=1"}, "key", "1"},
+    {"TrailBytesAreNotLetters", {"\xD2\x42=1"}, "\xD2\x62", std::nullopt},
+    {"DoubleQuotesComeOff", {"撰写=\"一寸光阴\""}, "撰写", "一寸光阴"},
+    {"SingleQuotesComeOff", {"撰写='x'"}, "撰写", "x"},
+    {"BlanksInsideQuotesStay", {"f=\"  sp  \""}, "f", "  sp  "},
+    {"LoneQuoteStays", {"d=\""}, "d", "\""},
+    {"UnmatchedQuotesStay", {"g=\"ab'"}, "g", "\"ab'"},
+    {"EqualsInTheValueStays", {"撰写=a=b"}, "撰写", "a=b"},
+};
+
+TEST(IniText, SectionEntriesGiveWhatTheKeyReaderGives)
+{
+    for (const ValueCase& c : kValueCases) {
+        EXPECT_EQ(SectionValue(c.entries, c.key, 1023), c.value) << c.name;
+    }
+}
+
+TEST(IniText, LongValueIsCutAtAWholeCharacter)
+{
+    std::string chinese;
+    while (chinese.size() < 1100) chinese += "中";
+    const std::string odd = "x" + chinese;
+    // 1022 bytes when the 1023rd would be half a character.
+    EXPECT_EQ(SectionValue({"撰写=" + chinese}, "撰写", 1023), chinese.substr(0, 1022));
+    EXPECT_EQ(SectionValue({"撰写=" + odd}, "撰写", 1023), odd.substr(0, 1023));
+    // The quotes come off before the cut.
+    EXPECT_EQ(SectionValue({"撰写=\"" + odd + "\""}, "撰写", 1023), odd.substr(0, 1023));
+}
+
 }  // namespace
