@@ -3,11 +3,10 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <string>
 
 #include "core/recorder_state.h"
+#include "ui/file_bytes.h"
 
 namespace {
 
@@ -20,11 +19,9 @@ bool FileExists(const std::string& path)
 
 bool RecordingHasSound(const char* path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                          std::istreambuf_iterator<char>());
-    return WaveHasSound(bytes);
+    std::string bytes;
+    if (ReadWholeFile(path, &bytes) != FileRead::Read) return false;
+    return WaveHasSound(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 EarlierRecording::EarlierRecording(const char* path)
