@@ -52,9 +52,6 @@ BOOL CTaviroDlg::OnInitDialog()
 {
     DialogBase::OnInitDialog();
     SetMainWindow(m_hWnd);
-    AddAboutItem();
-    ::SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon.Get()));
-    ::SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon.Get()));
     WriteDefaultSettings(kSettingsPath);
     LoadSettings();
     CreateFonts();
@@ -64,10 +61,20 @@ BOOL CTaviroDlg::OnInitDialog()
     ::SetTimer(m_hWnd, kBoardTimer, 1000, nullptr);
     LONG exStyle = ::GetWindowLongA(m_hWnd, GWL_EXSTYLE);
     ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, (exStyle & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
-    // Adding the icon waits on the shell; the board shows and paints first
-    // (a timer comes after the first paint).
-    ::SetTimer(m_hWnd, kNotifyIconTimer, USER_TIMER_MINIMUM, nullptr);
+    // Nothing shows the system menu's About item or the window icons before
+    // the board is up, and adding the notification icon waits on the shell:
+    // they come after the first paint (a timer is only seen after it).
+    ::SetTimer(m_hWnd, kShownTimer, USER_TIMER_MINIMUM, nullptr);
     return TRUE;
+}
+
+void CTaviroDlg::FinishStart()
+{
+    ::KillTimer(m_hWnd, kShownTimer);
+    AddAboutItem();
+    ::SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon.Get()));
+    ::SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon.Get()));
+    AddNotifyIcon();
 }
 
 void CTaviroDlg::AddAboutItem()
@@ -138,11 +145,13 @@ void CTaviroDlg::LayOutByMode()
         for (int id : kMottoOnlyHidden) ::ShowWindow(GetDlgItem(id), SW_HIDE);
         return;
     }
-    const int strip = DigitStripFor(m_settings.boardColour);
-    m_boardDays.AttachBoard(IDC_BOARD_DAYS, m_hWnd, 3, strip);
-    m_boardHours.AttachBoard(IDC_BOARD_HOURS, m_hWnd, 2, strip);
-    m_boardMinutes.AttachBoard(IDC_BOARD_MINUTES, m_hWnd, 2, strip);
-    m_boardSeconds.AttachBoard(IDC_BOARD_SECONDS, m_hWnd, 2, strip);
+    const WindowDC screen(m_hWnd);
+    m_digitStrip =
+        std::make_unique<DigitStrip>(DigitStripFor(m_settings.boardColour), screen.Get());
+    m_boardDays.AttachBoard(IDC_BOARD_DAYS, m_hWnd, 3, *m_digitStrip);
+    m_boardHours.AttachBoard(IDC_BOARD_HOURS, m_hWnd, 2, *m_digitStrip);
+    m_boardMinutes.AttachBoard(IDC_BOARD_MINUTES, m_hWnd, 2, *m_digitStrip);
+    m_boardSeconds.AttachBoard(IDC_BOARD_SECONDS, m_hWnd, 2, *m_digitStrip);
 }
 
 void CTaviroDlg::AddNotifyIcon()

@@ -15,8 +15,8 @@
 #include "ui/icon.h"
 #include "ui/notify_icon.h"
 
-// The one-shot timer that adds the notification icon once the board shows.
-const UINT_PTR kNotifyIconTimer = 2;
+// The one-shot timer for what waits until the board has shown and painted.
+const UINT_PTR kShownTimer = 2;
 
 class CTaviroDlg : public DialogBase {
 public:
@@ -35,6 +35,7 @@ protected:
 
 private:
     // Start-up (TaviroDlg.cpp)
+    void FinishStart();
     void AddAboutItem();
     void CreateFonts();
     void PlaceTopRight();
@@ -65,6 +66,7 @@ private:
     void OnMenuClose();
     void OnMenuRestart();
 
+    std::unique_ptr<DigitStrip> m_digitStrip;  // before the boards, which cut from it
     CNumberCtrl m_boardDays;
     CNumberCtrl m_boardHours;
     CNumberCtrl m_boardMinutes;

@@ -9,9 +9,8 @@
 
 void CTaviroDlg::OnTimer(UINT_PTR id)
 {
-    if (id == kNotifyIconTimer) {
-        ::KillTimer(m_hWnd, kNotifyIconTimer);
-        AddNotifyIcon();
+    if (id == kShownTimer) {
+        FinishStart();
         return;
     }
     const CTime now = CTime::GetCurrentTime();

@@ -33,16 +33,19 @@ target_include_directories(Taviro PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR
 # daily sentence's download are used rarely and late (the download not at all
 # with the web motto off); their DLLs (and the many these pull in) load on
 # first use, which keeps them out of the start time and the resident memory.
+# The notification icon is added once the board has painted, so shell32 (and
+# the DLLs it pulls in) loads then rather than before the board shows.
 include(cmake/DelayImport.cmake)
 taviro_delay_import_library(delayed_comdlg32 comdlg32)
 taviro_delay_import_library(delayed_msvfw32 msvfw32)
 taviro_delay_import_library(delayed_winmm winmm)
 taviro_delay_import_library(delayed_wininet wininet)
+taviro_delay_import_library(delayed_shell32 shell32)
 add_custom_target(taviro_delay_imports DEPENDS ${delayed_comdlg32} ${delayed_msvfw32} ${delayed_winmm}
-                                               ${delayed_wininet})
+                                               ${delayed_wininet} ${delayed_shell32})
 add_dependencies(Taviro taviro_delay_imports)
 target_link_libraries(Taviro PRIVATE taviro_core ws2_32 ${delayed_wininet} ${delayed_winmm} ${delayed_msvfw32}
-                      ${delayed_comdlg32} gdi32 user32 shell32 advapi32)
+                      ${delayed_comdlg32} ${delayed_shell32} gdi32 user32 advapi32)
 # Static runtime: the exe runs on a bare Windows PC. The release exe ships
 # without symbols.
 target_link_options(Taviro PRIVATE -static -static-libgcc -static-libstdc++ -mwindows
