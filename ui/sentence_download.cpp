@@ -1,5 +1,6 @@
 #include "ui/sentence_download.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/motto_text.h"
@@ -22,14 +23,23 @@ std::string ConvertCodePage(const std::string& text, UINT from, UINT to)
     return converted.data();
 }
 
+void CloseHandleOf(HINTERNET session)
+{
+    if (session) ::InternetCloseHandle(session);
+}
+
 }  // namespace
 
 bool SentenceDownload::Adopt(HINTERNET session)
 {
-    std::lock_guard<std::mutex> hold(m_lock);
-    m_session = session;
-    if (!m_cancelled) return true;
-    CloseSession();
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_cancelled) {
+            m_session = session;
+            return true;
+        }
+    }
+    ::InternetCloseHandle(session);
     return false;
 }
 
@@ -75,16 +85,16 @@ void SentenceDownload::Settle(Outcome outcome, DWORD error, int status)
 
 void SentenceDownload::EndThread()
 {
+    CloseHandleOf(TakeSession());
     std::lock_guard<std::mutex> hold(m_lock);
-    CloseSession();
     m_threadEnded = true;
     m_changed.notify_all();
 }
 
-void SentenceDownload::CloseSession()
+HINTERNET SentenceDownload::TakeSession()
 {
-    if (m_session) ::InternetCloseHandle(m_session);
-    m_session = nullptr;
+    std::lock_guard<std::mutex> hold(m_lock);
+    return std::exchange(m_session, nullptr);
 }
 
 // Until the thread has a result, or the deadline or the read limit has come.
@@ -106,13 +116,15 @@ void SentenceDownload::WaitUntilSettledOrDue()
 // has arrived by then is the reply; a fetch that got no reply has timed out.
 void SentenceDownload::Cancel()
 {
-    std::lock_guard<std::mutex> hold(m_lock);
-    if (m_result.outcome == Outcome::Pending) {
-        m_result.outcome = m_reading ? Outcome::Reply : Outcome::SystemError;
-        m_result.error = ERROR_INTERNET_TIMEOUT;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (m_result.outcome == Outcome::Pending) {
+            m_result.outcome = m_reading ? Outcome::Reply : Outcome::SystemError;
+            m_result.error = ERROR_INTERNET_TIMEOUT;
+        }
+        m_cancelled = true;
     }
-    m_cancelled = true;
-    CloseSession();
+    CloseHandleOf(TakeSession());
 }
 
 bool SentenceDownload::WaitForThreadEnd(Clock::duration bound)

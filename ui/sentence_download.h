@@ -42,7 +42,9 @@ public:
     DownloadResult Result();
 
 private:
-    void CloseSession();  // with the lock held
+    // Taken with the lock held and closed after it is let go: a close may wait
+    // on the download thread, which may be waiting for the lock.
+    HINTERNET TakeSession();
 
     std::mutex m_lock;
     std::condition_variable m_changed;
