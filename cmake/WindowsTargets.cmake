@@ -47,9 +47,10 @@ add_dependencies(Taviro taviro_delay_imports)
 target_link_libraries(Taviro PRIVATE taviro_core ws2_32 ${delayed_wininet} ${delayed_winmm} ${delayed_msvfw32}
                       ${delayed_comdlg32} ${delayed_shell32} gdi32 user32 advapi32)
 # Static runtime: the exe runs on a bare Windows PC. The release exe ships
-# without symbols.
+# without symbols. Sections page-aligned in the file can be mapped from it page
+# by page as they are touched; Wine reads unaligned ones in whole at start.
 target_link_options(Taviro PRIVATE -static -static-libgcc -static-libstdc++ -mwindows
-                    $<$<CONFIG:Release>:-s>)
+                    -Wl,--file-alignment=4096 $<$<CONFIG:Release>:-s>)
 
 # End-to-end driver: a Win32 GoogleTest program that drives the real exe.
 set(GTEST_SRC /usr/src/googletest)
