@@ -1,6 +1,6 @@
 #include "core/file_filter.h"
 
-#include "core/path_shorten.h"
+#include "core/gbk_text.h"
 
 std::string FileDialogFilter(const std::string& barSeparated)
 {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/path_shorten.h"
+#include "core/gbk_text.h"
 
 namespace {
 

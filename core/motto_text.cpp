@@ -1,8 +1,8 @@
 #include "core/motto_text.h"
 
-namespace {
+#include "core/gbk_text.h"
 
-bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+namespace {
 
 // The first position of `marker` in `text` that starts on a character; npos when none.
 size_t FindOnCharacter(const std::string& text, const std::string& marker)
@@ -10,9 +10,7 @@ size_t FindOnCharacter(const std::string& text, const std::string& marker)
     size_t pos = 0;
     while (pos < text.size()) {
         if (text.compare(pos, marker.size(), marker) == 0) return pos;
-        const bool doubleByte =
-            IsLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size();
-        pos += doubleByte ? 2 : 1;
+        pos += GbkCharLength(text, pos);
     }
     return std::string::npos;
 }

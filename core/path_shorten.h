@@ -3,15 +3,6 @@
 #include <cstddef>
 #include <string>
 
-// Bytes of the GBK character that starts at `pos`: 2 for a lead byte with a
-// byte after it, else 1. A trail byte can look like ASCII (even "\\"), so
-// text is walked character by character, never searched byte by byte.
-std::size_t GbkCharLength(const std::string& text, std::size_t pos);
-
-// Bytes of the longest run of whole characters at the start of `text` that
-// fits in `limit` bytes.
-std::size_t WholeCharacterHeadLength(const std::string& text, std::size_t limit);
-
 // The sound file as the sound dialog shows it in its narrow box: the whole
 // path up to 20 bytes, else its head, "..." and the file name.
 std::string ShortenedPath(const std::string& path);
