@@ -33,11 +33,16 @@ exe=$(realpath "$TEST_BUILD/Taviro.exe")
 # The driver that finds the board's windows and captures them, as wide as
 # the Wine that runs it.
 driver="$ROOT/build/screenshots$TEST_WIDTH/screenshot_driver.exe"
-driver_source="$ROOT/scripts/lib/screenshot_driver.cpp"
-if [ ! "$driver" -nt "$driver_source" ] || [ ! "$driver" -nt "$ROOT/res/resource.h" ]; then
+# It reads pixels with the end-to-end tests' own code.
+driver_sources=("$ROOT/scripts/lib/screenshot_driver.cpp" "$ROOT/tests/e2e/screen_pixels.cpp")
+stale=""
+for source in "${driver_sources[@]}" "$ROOT/tests/e2e/screen_pixels.h" "$ROOT/res/resource.h"; do
+  [ "$driver" -nt "$source" ] || stale=1
+done
+if [ -n "$stale" ]; then
   mkdir -p "$(dirname "$driver")"
   compiler=x86_64-w64-mingw32-g++; [ "$TEST_WIDTH" = 32 ] && compiler=i686-w64-mingw32-g++
-  "$compiler" -std=c++17 -O2 -Wall -static -I"$ROOT/res" "$driver_source" -o "$driver" -lgdi32
+  "$compiler" -std=c++17 -O2 -Wall -static -I"$ROOT" -I"$ROOT/res" "${driver_sources[@]}" -o "$driver" -lgdi32
 fi
 drive() { "$WINE" "$driver" "$@"; }
 

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/screen_pixels.h"
+
 #include "resource.h"
 
 namespace {
@@ -50,27 +52,8 @@ public:
           m_top(rect.top),
           m_width(rect.right - rect.left),
           m_height(rect.bottom - rect.top),
-          m_pixels(static_cast<size_t>(m_width) * m_height)
+          m_pixels(ScreenPixels(rect))
     {
-        HDC screen = ::GetDC(nullptr);
-        HDC memory = ::CreateCompatibleDC(screen);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = m_width;
-        info.bmiHeader.biHeight = -m_height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ old = ::SelectObject(memory, bitmap);
-        ::BitBlt(memory, 0, 0, m_width, m_height, screen, m_left, m_top, SRCCOPY);
-        ::GdiFlush();
-        const auto* source = static_cast<const DWORD*>(bits);
-        for (size_t i = 0; i < m_pixels.size(); ++i) m_pixels[i] = source[i] & 0xFFFFFF;
-        ::SelectObject(memory, old);
-        ::DeleteObject(bitmap);
-        ::DeleteDC(memory);
-        ::ReleaseDC(nullptr, screen);
     }
 
     // 0xRRGGBB at a screen point inside the capture.
@@ -115,29 +98,34 @@ HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs)
     }
 }
 
+struct DialogSearch {
+    int firstId;
+    int secondId;
+    HWND found;
+};
+
+// A named callback, so it has the system's calling convention on 32-bit
+// builds too (a lambda has the C one there).
+BOOL CALLBACK MatchDialog(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<DialogSearch*>(data);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    char className[16] = {};
+    ::GetClassNameA(window, className, sizeof className);
+    if (owner == ::GetCurrentProcessId() || std::string(className) != "#32770" ||
+        !::IsWindowVisible(window) || !::GetDlgItem(window, search->firstId) ||
+        !::GetDlgItem(window, search->secondId))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
 // A visible dialog of another process that holds both controls.
 HWND FindDialogWith(int firstId, int secondId)
 {
-    struct Search {
-        int firstId;
-        int secondId;
-        HWND found;
-    } search{firstId, secondId, nullptr};
-    ::EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            ::GetWindowThreadProcessId(window, &owner);
-            char className[16] = {};
-            ::GetClassNameA(window, className, sizeof className);
-            if (owner == ::GetCurrentProcessId() || std::string(className) != "#32770" ||
-                !::IsWindowVisible(window) || !::GetDlgItem(window, search->firstId) ||
-                !::GetDlgItem(window, search->secondId))
-                return TRUE;
-            search->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    DialogSearch search{firstId, secondId, nullptr};
+    ::EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
@@ -195,33 +183,16 @@ int SaveSettled(const RECT& area, const std::string& path)
 // The pixels of one digit strip bitmap of the board's own resources.
 class Strip {
 public:
-    Strip(const std::string& exe, int id) : m_pixels(312 * 34)
+    Strip(const std::string& exe, int id)
+        : m_loaded(BitmapResourcePixels(exe.c_str(), id, 312, 34, &m_pixels))
     {
-        HMODULE module = ::LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        HBITMAP bitmap =
-            module ? static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP,
-                                                       0, 0, LR_CREATEDIBSECTION))
-                   : nullptr;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = 312;
-        info.bmiHeader.biHeight = -34;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        HDC screen = ::GetDC(nullptr);
-        m_loaded = bitmap &&
-                   ::GetDIBits(screen, bitmap, 0, 34, m_pixels.data(), &info, DIB_RGB_COLORS) == 34;
-        ::ReleaseDC(nullptr, screen);
-        if (bitmap) ::DeleteObject(bitmap);
-        if (module) ::FreeLibrary(module);
-        for (DWORD& pixel : m_pixels) pixel &= 0xFFFFFF;
     }
     bool Loaded() const { return m_loaded; }
     DWORD CellPixel(int cell, int x, int y) const { return m_pixels[y * 312 + cell * 26 + x]; }
 
 private:
-    std::vector<DWORD> m_pixels;
-    bool m_loaded = false;
+    std::vector<DWORD> m_pixels;  // before m_loaded, which reads into it
+    bool m_loaded;
 };
 
 const int kBlankCell = 10;

@@ -10,6 +10,7 @@
 #include "core/settings_keys.h"
 #include "resource.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/screen_pixels.h"
 
 namespace {
 
@@ -46,22 +47,7 @@ class Strip {
 public:
     explicit Strip(int id)
     {
-        HMODULE exe =
-            ::LoadLibraryExA(std::getenv("TAVIRO_EXE"), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        HBITMAP bitmap = static_cast<HBITMAP>(
-            ::LoadImageA(exe, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = 312;
-        info.bmiHeader.biHeight = -34;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        m_pixels.resize(312 * 34);
-        HDC screen = ::GetDC(nullptr);
-        ::GetDIBits(screen, bitmap, 0, 34, m_pixels.data(), &info, DIB_RGB_COLORS);
-        ::ReleaseDC(nullptr, screen);
-        ::DeleteObject(bitmap);
-        ::FreeLibrary(exe);
+        BitmapResourcePixels(std::getenv("TAVIRO_EXE"), id, 312, 34, &m_pixels);
     }
     COLORREF CellPixel(int cell, int x, int y) const
     {

@@ -10,6 +10,7 @@
 #include "core/settings_keys.h"
 #include "resource.h"
 #include "tests/e2e/http_server.h"
+#include "tests/e2e/screen_pixels.h"
 
 namespace {
 
@@ -351,29 +352,10 @@ void Pause(DWORD ms)
 Capture::Capture(const RECT& rect)
     : m_width(rect.right - rect.left), m_height(rect.bottom - rect.top)
 {
-    HDC screen = ::GetDC(nullptr);
-    HDC memory = ::CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = m_width;
-    info.bmiHeader.biHeight = -m_height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::BitBlt(memory, 0, 0, m_width, m_height, screen, rect.left, rect.top, SRCCOPY);
-    ::GdiFlush();
-    m_pixels.resize(static_cast<size_t>(m_width) * m_height);
-    const auto* source = static_cast<const DWORD*>(bits);
-    for (size_t i = 0; i < m_pixels.size(); ++i) {
-        const DWORD bgr = source[i];
-        m_pixels[i] = RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
-    }
-    ::SelectObject(memory, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(memory);
-    ::ReleaseDC(nullptr, screen);
+    const std::vector<DWORD> rgb = ScreenPixels(rect);
+    m_pixels.reserve(rgb.size());
+    for (DWORD pixel : rgb)
+        m_pixels.push_back(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
 }
 
 COLORREF Capture::At(int x, int y) const
