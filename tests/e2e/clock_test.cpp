@@ -236,10 +236,15 @@ TEST(BoardClock, RemainingTimeIsRightBeforeAcrossAndAfterJanuary2038)
                                        c.clock.minute, c.clock.second);
         Board board(FolderWith("y2038", entries), options);
         ASSERT_TRUE(board.WaitForWindow()) << c.what;
-        Pause(1500);
-        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, c.days)) << c.what;
-        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, c.hours)) << c.what;
-        EXPECT_EQ(0, MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, c.minutes)) << c.what;
+        auto days = [&] { return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, c.days); };
+        auto hours = [&] { return MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, c.hours); };
+        auto minutes = [&] {
+            return MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, c.minutes);
+        };
+        WaitUntil([&] { return days() == 0 && hours() == 0 && minutes() == 0; }, 10000);
+        EXPECT_EQ(0, days()) << c.what;
+        EXPECT_EQ(0, hours()) << c.what;
+        EXPECT_EQ(0, minutes()) << c.what;
     }
 }
 
