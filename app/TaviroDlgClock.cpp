@@ -6,6 +6,7 @@
 #include "app/TaviroDlg.h"
 #include "core/remaining_time.h"
 #include "core/text_int.h"
+#include "ui/late_calls.h"
 
 void CTaviroDlg::OnTimer(UINT_PTR id)
 {
@@ -32,7 +33,7 @@ void CTaviroDlg::PlaySoundFile()
     // The window is a hidden child of the board and dies with it; each bell
     // gets its own, so bells may overlap as they always have.
     HWND player =
-        MCIWndCreateA(m_hWnd, ::GetModuleHandleA(nullptr),
+        late::MCIWndCreateA(m_hWnd, ::GetModuleHandleA(nullptr),
                       WS_CHILD | MCIWNDF_NOMENU | MCIWNDF_NOTIFYMODE, m_settings.soundFile.c_str());
     if (player) MCIWndPlay(player);
 }

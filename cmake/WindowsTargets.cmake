@@ -29,23 +29,11 @@ add_executable(Taviro WIN32 ${APP_SOURCES} ${UI_SOURCES} ${CMAKE_SOURCE_DIR}/res
 add_dependencies(Taviro taviro_pictures)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/res/Taviro.rc PROPERTIES OBJECT_DEPENDS "${RES_PATHS}")
 target_include_directories(Taviro PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
-# The file and colour choosers, the bell's MCI window, the recorder and the
-# daily sentence's download are used rarely and late (the download not at all
-# with the web motto off); their DLLs (and the many these pull in) load on
-# first use, which keeps them out of the start time and the resident memory.
-# The notification icon is added once the board has painted, so shell32 (and
-# the DLLs it pulls in) loads then rather than before the board shows.
-include(cmake/DelayImport.cmake)
-taviro_delay_import_library(delayed_comdlg32 comdlg32)
-taviro_delay_import_library(delayed_msvfw32 msvfw32)
-taviro_delay_import_library(delayed_winmm winmm)
-taviro_delay_import_library(delayed_wininet wininet)
-taviro_delay_import_library(delayed_shell32 shell32)
-add_custom_target(taviro_delay_imports DEPENDS ${delayed_comdlg32} ${delayed_msvfw32} ${delayed_winmm}
-                                               ${delayed_wininet} ${delayed_shell32})
-add_dependencies(Taviro taviro_delay_imports)
-target_link_libraries(Taviro PRIVATE taviro_core ws2_32 ${delayed_wininet} ${delayed_winmm} ${delayed_msvfw32}
-                      ${delayed_comdlg32} ${delayed_shell32} gdi32 user32 advapi32)
+# The system DLLs the board links to; those only a rarely used part needs
+# (download, notification icon, bell, recorder, choosers) are looked up on
+# first use by ui/late_calls instead. The same list and options for both widths.
+set(TAVIRO_SYSTEM_LIBRARIES ws2_32 gdi32 user32 advapi32)
+target_link_libraries(Taviro PRIVATE taviro_core ${TAVIRO_SYSTEM_LIBRARIES})
 # Static runtime: the exe runs on a bare Windows PC. The release exe ships
 # without symbols. Sections page-aligned in the file can be mapped from it page
 # by page as they are touched; Wine reads unaligned ones in whole at start.

@@ -1,5 +1,7 @@
 #include "dialogs/RecordingDevice.h"
 
+#include "ui/late_calls.h"
+
 namespace {
 
 // The driver records on a thread of its own. A stop returns once that thread
@@ -18,7 +20,7 @@ MCIERROR RecordingDevice::Open()
     open.lpstrDeviceType = "waveaudio";
     open.lpstrElementName = "";  // a new, unnamed recording
     const MCIERROR error =
-        ::mciSendCommandA(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT,
+        late::mciSendCommandA(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT,
                           reinterpret_cast<DWORD_PTR>(&open));
     if (error) return error;
     m_wDeviceID = open.wDeviceID;
@@ -28,11 +30,11 @@ MCIERROR RecordingDevice::Open()
 void RecordingDevice::Record()
 {
     MCI_RECORD_PARMS record{};
-    ::mciSendCommandA(m_wDeviceID, MCI_RECORD, 0, reinterpret_cast<DWORD_PTR>(&record));
+    late::mciSendCommandA(m_wDeviceID, MCI_RECORD, 0, reinterpret_cast<DWORD_PTR>(&record));
     m_bRecording = true;
 }
 
-void RecordingDevice::Pause() const { ::mciSendCommandA(m_wDeviceID, MCI_PAUSE, 0, 0); }
+void RecordingDevice::Pause() const { late::mciSendCommandA(m_wDeviceID, MCI_PAUSE, 0, 0); }
 
 void RecordingDevice::Resume()
 {
@@ -40,13 +42,13 @@ void RecordingDevice::Resume()
         Record();
         return;
     }
-    ::mciSendCommandA(m_wDeviceID, MCI_RESUME, 0, 0);
+    late::mciSendCommandA(m_wDeviceID, MCI_RESUME, 0, 0);
 }
 
 void RecordingDevice::Stop()
 {
     if (!m_bRecording) return;
-    ::mciSendCommandA(m_wDeviceID, MCI_STOP, MCI_WAIT, 0);
+    late::mciSendCommandA(m_wDeviceID, MCI_STOP, MCI_WAIT, 0);
     ::Sleep(kDriverSettleMs);
     m_bRecording = false;
 }
@@ -58,7 +60,7 @@ MCIERROR RecordingDevice::Save(const char* path)
     Stop();
     MCI_SAVE_PARMSA save{};
     save.lpfilename = path;
-    return ::mciSendCommandA(m_wDeviceID, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT,
+    return late::mciSendCommandA(m_wDeviceID, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT,
                              reinterpret_cast<DWORD_PTR>(&save));
 }
 
@@ -66,13 +68,13 @@ void RecordingDevice::Close()
 {
     if (!m_wDeviceID) return;
     Stop();
-    ::mciSendCommandA(m_wDeviceID, MCI_CLOSE, MCI_WAIT, 0);
+    late::mciSendCommandA(m_wDeviceID, MCI_CLOSE, MCI_WAIT, 0);
     m_wDeviceID = 0;
 }
 
 std::string MciErrorText(MCIERROR error)
 {
     char text[256] = {};
-    ::mciGetErrorStringA(error, text, sizeof text);
+    late::mciGetErrorStringA(error, text, sizeof text);
     return text;
 }

@@ -9,6 +9,7 @@
 
 #include "core/rgb_text.h"
 #include "dialogs/Setting.h"
+#include "ui/late_calls.h"
 #include "resource.h"
 
 namespace {
@@ -88,7 +89,7 @@ void CSetting::ChooseBoxColour(const ColourBox& box)
     chooser.rgbResult = 0;
     chooser.lpCustColors = CustomColours();
     chooser.Flags = 0;
-    if (!::ChooseColorA(&chooser)) return;
+    if (!late::ChooseColorA(&chooser)) return;
     *box.colour = chooser.rgbResult;
     box.brush->Reset(::CreateSolidBrush(*box.colour));
     ::SetFocus(GetDlgItem(IDC_SET_YEAR));

@@ -8,6 +8,7 @@
 #include "core/file_filter.h"
 #include "core/path_shorten.h"
 #include "dialogs/Sound.h"
+#include "ui/late_calls.h"
 #include "resource.h"
 
 namespace {
@@ -29,7 +30,7 @@ void CSound::OnUseFile()
     choice.lpstrFile = path.data();
     choice.nMaxFile = kChosenPathSize;
     choice.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR;
-    if (::GetOpenFileNameA(&choice)) m_strSoundFile = path.data();
+    if (late::GetOpenFileNameA(&choice)) m_strSoundFile = path.data();
     ShowSoundFile();
     ShowStateBoxes();
 }

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds the portable core with its unit tests, the shipped 32-bit exe, and the
-# build the end-to-end tests run with its driver and clock-shifting library:
-# the 32-bit build itself where this kernel runs 32-bit code, a 64-bit build of
-# the same sources elsewhere (scripts/lib/test-target.sh).
+# Builds the portable core with its unit tests, the shipped 32-bit exe with the
+# end-to-end driver and the clock-shifting library, and with TAVIRO_WIDTH=64 a
+# 64-bit build of the same sources (scripts/lib/test-target.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/test-target.sh
@@ -16,10 +15,8 @@ configure() {  # dir [toolchain]
 configure build/native
 cmake --build build/native -j"$jobs"
 configure build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
-if [ "$TEST_WIDTH" = 32 ]; then
-  cmake --build build/win32 -j"$jobs"
-else
-  cmake --build build/win32 -j"$jobs" --target Taviro
+cmake --build build/win32 -j"$jobs"
+if [ "$TEST_WIDTH" = 64 ]; then
   configure build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
   cmake --build build/win64 -j"$jobs"
 fi

@@ -4,16 +4,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The board ships as a 32-bit exe (mingw i686). Where the kernel runs 32-bit
-# code the tests run that exe under 32-bit Wine; elsewhere they run a 64-bit
-# build of the same sources under 64-bit Wine, so both toolchains and both
-# Wines are wanted where they can work.
+# The board ships as a 32-bit exe (mingw i686), and the tests run that exe
+# under 32-bit Wine. Where the kernel refuses 32-bit code, qemu's user
+# emulation runs it (scripts/lib/emulate-32bit.sh); TAVIRO_WIDTH=64 chooses a
+# 64-bit build under 64-bit Wine instead, for a developer's quicker runs.
 PACKAGES=(cmake g++ googletest python3 binutils file zip
           g++-mingw-w64-i686 g++-mingw-w64-x86-64
-          wine wine64 xvfb xdotool imagemagick x11-apps x11-xserver-utils
+          wine wine64 wine32:i386 libasound2-plugins:i386 gcc-multilib
+          xvfb xdotool imagemagick x11-apps x11-xserver-utils
           fonts-wqy-zenhei fonts-liberation locales libasound2-plugins)
-if scripts/lib/runs-32bit.sh; then
-  PACKAGES+=(wine32:i386 libasound2-plugins:i386 gcc-multilib)
+emulate=""
+if [ "${TAVIRO_WIDTH:-}" != 64 ] && ! scripts/lib/runs-32bit.sh; then
+  emulate=1
 fi
 
 installed() {  # package[:arch]
@@ -34,4 +36,38 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
     "${missing[@]}" >/dev/null
+fi
+
+# qemu 8 or later, which only bookworm-backports has on Debian 12.
+backports_qemu() {
+  local version
+  version=$(dpkg-query -W -f='${Version}' qemu-user 2>/dev/null) || return 1
+  installed qemu-user && dpkg --compare-versions "$version" ge 1:8
+}
+
+# The suite on the mirror this machine already uses.
+add_backports() {
+  grep -rqs 'bookworm-backports' /etc/apt/sources.list /etc/apt/sources.list.d/ && return
+  local mirror
+  mirror=$(grep -rhoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null |
+           head -n1 | tr -d ' ')
+  printf 'Types: deb\nURIs: %s\nSuites: bookworm-backports\nComponents: main\nSigned-By: %s\n' \
+    "${mirror:-http://deb.debian.org/debian}" /usr/share/keyrings/debian-archive-keyring.gpg |
+    $SUDO tee /etc/apt/sources.list.d/bookworm-backports.sources >/dev/null
+}
+
+if [ -n "$emulate" ]; then
+  SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
+  if ! backports_qemu; then
+    echo "setup: this kernel refuses 32-bit code; installing qemu-user from bookworm-backports"
+    add_backports
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+      -t bookworm-backports qemu-user >/dev/null
+  fi
+  scripts/lib/emulate-32bit.sh
+  if ! scripts/lib/runs-32bit.sh; then
+    echo "setup: 32-bit programs still do not run; TAVIRO_WIDTH=64 runs the 64-bit build instead" >&2
+    exit 1
+  fi
 fi

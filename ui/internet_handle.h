@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include "ui/late_calls.h"
+
 class InternetHandle {
 public:
     explicit InternetHandle(HINTERNET handle = nullptr) : m_handle(handle) {}
@@ -14,7 +16,7 @@ public:
     HINTERNET Get() const { return m_handle; }
     void Reset(HINTERNET handle = nullptr)
     {
-        if (m_handle) ::InternetCloseHandle(m_handle);
+        if (m_handle) late::InternetCloseHandle(m_handle);
         m_handle = handle;
     }
 

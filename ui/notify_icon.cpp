@@ -1,5 +1,7 @@
 #include "ui/notify_icon.h"
 
+#include "ui/late_calls.h"
+
 void NotifyIcon::Add(HWND window, UINT id, UINT callbackMessage, HICON icon, const char* tip)
 {
     ZeroMemory(&m_data, sizeof m_data);
@@ -11,13 +13,13 @@ void NotifyIcon::Add(HWND window, UINT id, UINT callbackMessage, HICON icon, con
     m_data.uCallbackMessage = callbackMessage;
     m_data.hIcon = icon;
     lstrcpynA(m_data.szTip, tip, 64);
-    ::Shell_NotifyIconA(NIM_ADD, &m_data);
+    late::Shell_NotifyIconA(NIM_ADD, &m_data);
     m_added = true;
 }
 
 void NotifyIcon::Remove()
 {
     if (!m_added) return;
-    ::Shell_NotifyIconA(NIM_DELETE, &m_data);
+    late::Shell_NotifyIconA(NIM_DELETE, &m_data);
     m_added = false;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/motto_text.h"
+#include "ui/late_calls.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::string ConvertCodePage(const std::string& text, UINT from, UINT to)
 
 void CloseHandleOf(HINTERNET session)
 {
-    if (session) ::InternetCloseHandle(session);
+    if (session) late::InternetCloseHandle(session);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ bool SentenceDownload::Adopt(HINTERNET session)
             return true;
         }
     }
-    ::InternetCloseHandle(session);
+    late::InternetCloseHandle(session);
     return false;
 }
 

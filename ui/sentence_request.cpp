@@ -4,6 +4,7 @@
 #include "core/motto_reply.h"
 #include "core/motto_text.h"
 #include "ui/internet_handle.h"
+#include "ui/late_calls.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ const DWORD kRequestFlags =
 // closing its handles does not (Wine keeps a blocked receive going until its limit).
 void SetTimeouts(HINTERNET handle)
 {
-    ::InternetSetOptionA(handle, INTERNET_OPTION_CONNECT_TIMEOUT,
+    late::InternetSetOptionA(handle, INTERNET_OPTION_CONNECT_TIMEOUT,
                          const_cast<DWORD*>(&kConnectTimeoutMs), sizeof(DWORD));
-    ::InternetSetOptionA(handle, INTERNET_OPTION_RECEIVE_TIMEOUT,
+    late::InternetSetOptionA(handle, INTERNET_OPTION_RECEIVE_TIMEOUT,
                          const_cast<DWORD*>(&kReceiveTimeoutMs), sizeof(DWORD));
-    ::InternetSetOptionA(handle, INTERNET_OPTION_SEND_TIMEOUT,
+    late::InternetSetOptionA(handle, INTERNET_OPTION_SEND_TIMEOUT,
                          const_cast<DWORD*>(&kReceiveTimeoutMs), sizeof(DWORD));
 }
 
@@ -52,29 +53,29 @@ bool Request::Send(HINTERNET session, const std::string& url)
     parts.dwUrlPathLength = sizeof path;
     parts.lpszExtraInfo = query;
     parts.dwExtraInfoLength = sizeof query;
-    if (!::InternetCrackUrlA(url.c_str(), 0, 0, &parts)) return false;
+    if (!late::InternetCrackUrlA(url.c_str(), 0, 0, &parts)) return false;
     const bool secure = parts.nScheme == INTERNET_SCHEME_HTTPS;
     if (!secure && parts.nScheme != INTERNET_SCHEME_HTTP) {
         ::SetLastError(ERROR_INTERNET_UNRECOGNIZED_SCHEME);
         return false;
     }
-    m_connection.Reset(::InternetConnectA(session, host, parts.nPort, nullptr, nullptr,
+    m_connection.Reset(late::InternetConnectA(session, host, parts.nPort, nullptr, nullptr,
                                           INTERNET_SERVICE_HTTP, 0, 1));
     if (!m_connection.Get()) return false;
     const std::string target = std::string(*path ? path : "/") + query;
-    m_request.Reset(::HttpOpenRequestA(m_connection.Get(), "GET", target.c_str(), nullptr, nullptr,
+    m_request.Reset(late::HttpOpenRequestA(m_connection.Get(), "GET", target.c_str(), nullptr, nullptr,
                                        nullptr, kRequestFlags | (secure ? INTERNET_FLAG_SECURE : 0),
                                        1));
     if (!m_request.Get()) return false;
     SetTimeouts(m_request.Get());
-    return ::HttpSendRequestA(m_request.Get(), nullptr, 0, nullptr, 0) != FALSE;
+    return late::HttpSendRequestA(m_request.Get(), nullptr, 0, nullptr, 0) != FALSE;
 }
 
 int Request::Status() const
 {
     DWORD status = 0;
     DWORD size = sizeof status;
-    if (!::HttpQueryInfoA(m_request.Get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
+    if (!late::HttpQueryInfoA(m_request.Get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
                           &size, nullptr))
         return 0;
     return static_cast<int>(status);
@@ -85,11 +86,11 @@ bool Request::RedirectTarget(std::string* url) const
 {
     char location[INTERNET_MAX_URL_LENGTH] = {};
     DWORD size = sizeof location;
-    if (!::HttpQueryInfoA(m_request.Get(), HTTP_QUERY_LOCATION, location, &size, nullptr))
+    if (!late::HttpQueryInfoA(m_request.Get(), HTTP_QUERY_LOCATION, location, &size, nullptr))
         return false;
     char combined[INTERNET_MAX_URL_LENGTH] = {};
     DWORD length = sizeof combined;
-    if (!::InternetCombineUrlA(url->c_str(), location, combined, &length, 0)) return false;
+    if (!late::InternetCombineUrlA(url->c_str(), location, combined, &length, 0)) return false;
     *url = combined;
     return true;
 }
@@ -101,9 +102,9 @@ bool ReadArrived(HINTERNET file, char* chunk, DWORD size, DWORD* read)
 {
     *read = 0;
     DWORD available = 0;
-    if (!::InternetQueryDataAvailable(file, &available, 0, 0)) return false;
+    if (!late::InternetQueryDataAvailable(file, &available, 0, 0)) return false;
     if (available == 0) return true;
-    return ::InternetReadFile(file, chunk, available < size ? available : size, read) != FALSE;
+    return late::InternetReadFile(file, chunk, available < size ? available : size, read) != FALSE;
 }
 
 // Stops at the end of the reply, at the size limit, or as soon as the sentence has arrived,
@@ -131,7 +132,7 @@ void ReadBody(SentenceDownload& download, HINTERNET file)
 void RunDownload(SentenceDownload& download, std::string url)
 {
     HINTERNET session =
-        ::InternetOpenA("Taviro", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+        late::InternetOpenA("Taviro", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
     if (!session) return download.Settle(Outcome::SystemError, ::GetLastError());
     if (!download.Adopt(session)) return;
     SetTimeouts(session);

@@ -1,21 +1,36 @@
 # Sourced by the build and test scripts: which exe the end-to-end tests and the
-# benchmark run. The shipped 32-bit exe under 32-bit Wine wherever this kernel
-# runs 32-bit code; a 64-bit build of the same sources under 64-bit Wine
-# elsewhere. TAVIRO_WIDTH=64 forces the 64-bit build.
-if [ "${TAVIRO_WIDTH:-}" != 64 ] && "$(dirname "${BASH_SOURCE[0]}")/runs-32bit.sh"; then
-  TEST_WIDTH=32
-  TEST_BUILD=build/win32
-  TEST_REASON="this kernel runs 32-bit code: the shipped exe under 32-bit Wine"
-else
+# benchmark run. The shipped 32-bit exe under 32-bit Wine: natively where this
+# kernel runs 32-bit code, through qemu's user emulation where setup registered
+# it. TAVIRO_WIDTH=64 chooses a 64-bit build of the same sources under 64-bit
+# Wine instead; it is never taken silently.
+if [ "${TAVIRO_WIDTH:-}" = 64 ]; then
   TEST_WIDTH=64
   TEST_BUILD=build/win64
-  if [ "${TAVIRO_WIDTH:-}" = 64 ]; then
-    TEST_REASON="TAVIRO_WIDTH=64: the 64-bit build of the same sources under 64-bit Wine"
-  else
-    TEST_REASON="this kernel refuses 32-bit code: the 64-bit build of the same sources under 64-bit Wine"
-  fi
+  TEST_ROUTE="64-bit build (TAVIRO_WIDTH=64)"
+  TEST_REASON="TAVIRO_WIDTH=64: the 64-bit build of the same sources under 64-bit Wine, not the exe that ships"
+else
+  TEST_WIDTH=32
+  TEST_BUILD=build/win32
+  case "$("$(dirname "${BASH_SOURCE[0]}")/route-32bit.sh")" in
+  native)
+    TEST_ROUTE="native 32-bit"
+    TEST_REASON="the shipped exe under 32-bit Wine, run natively by this kernel" ;;
+  emulated)
+    TEST_ROUTE="emulated 32-bit (qemu user emulation)"
+    TEST_REASON="the shipped exe under 32-bit Wine, emulated by qemu: this kernel refuses 32-bit code" ;;
+  *)
+    TEST_ROUTE="none"
+    TEST_REASON="this machine cannot run 32-bit code: run scripts/setup.sh, or set TAVIRO_WIDTH=64" ;;
+  esac
 fi
 TEST_FAKETIME=build/faketime$TEST_WIDTH/libtaviro_faketime.so
+
+# Fails, saying why, when the chosen exe cannot run here.
+require_test_route() {
+  [ "$TEST_ROUTE" != none ] && return
+  echo "$TEST_REASON" >&2
+  return 1
+}
 
 # The clock-shifting library, as wide as the Wine that loads it.
 build_faketime() {
