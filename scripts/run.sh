@@ -19,15 +19,56 @@ if [ -z "$headless" ]; then
 fi
 # No network here: a loopback stand-in for the daily-sentence service gives
 # the screenshot a motto instead of the failure message.
-python3 "$ROOT/scripts/lib/sample_motto_server.py" 18765 &
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 "$ROOT/scripts/lib/sample_motto_server.py" "$port" &
 server=$!
-sleep 0.5
-TAVIRO_MOTTO_URL=http://127.0.0.1:18765/dsapi/ "$WINE" "$exe" &
+board=""
+trap 'kill $server $board 2>/dev/null || true; end_session' EXIT
+for _ in $(seq 100); do
+  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+  sleep 0.05
+done
+log="$ROOT/out/board.log"
+TAVIRO_MOTTO_URL="http://127.0.0.1:$port/dsapi/" "$WINE" "$exe" >"$log" 2>&1 &
 board=$!
 # A desktop colour, so the board's see-through parts show as such.
 command -v xsetroot >/dev/null && xsetroot -solid '#3a6ea5' || true
-sleep "${TAVIRO_SHOT_DELAY:-6}"
+
+# The board's own window: the largest shown window of its exe (a message box
+# of the board is smaller). Wine's crash dialog belongs to another program.
+board_window() {
+  local id geometry best="" area=0
+  for id in $(xdotool search --onlyvisible --class '^taviro\.exe$' 2>/dev/null); do
+    geometry=$(xdotool getwindowgeometry "$id" | awk '/Geometry/ {print $2}')
+    local w=${geometry%x*} h=${geometry#*x}
+    [ $((w * h)) -gt "$area" ] && { area=$((w * h)); best=$id; }
+  done
+  [ "$area" -ge $((400 * 200)) ] && echo "$best"
+}
+
+# Waits, bounded, for the board to show and then to tick once (so it is
+# painted whole); fails, saying so, if the board ends or never shows.
+window=""
+previous=""
 shot="$ROOT/out/board.png"
+for _ in $(seq 300); do
+  if ! kill -0 "$board" 2>/dev/null; then
+    wait "$board" && status=0 || status=$?
+    echo "run: the board ended (exit status $status) without showing; its output is in $log" >&2
+    exit 1
+  fi
+  [ -n "$window" ] || window=$(board_window || true)
+  if [ -n "$window" ]; then
+    import -window root "$shot"
+    current=$(xwd -id "$window" -silent 2>/dev/null | md5sum)
+    [ -n "$previous" ] && [ "$current" != "$previous" ] && break
+    previous=$current
+  fi
+  sleep 0.1
+done
+if [ -z "$window" ] || ! kill -0 "$board" 2>/dev/null; then
+  echo "run: no board showed within 30 s; its output is in $log" >&2
+  exit 1
+fi
 import -window root "$shot"
 echo "Screenshot of the board: $shot"
-kill "$board" "$server" 2>/dev/null || true

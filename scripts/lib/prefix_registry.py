@@ -21,5 +21,10 @@ lines.append("")
 lines.append(r"[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Internet Settings]")
 lines.append('"ProxyEnable"=dword:00000000')
 lines.append("")
+# A crashing program ends at once, its backtrace in the log, instead of
+# waiting behind Wine's crash dialog.
+lines.append(r"[HKEY_CURRENT_USER\Software\Wine\WineDbg]")
+lines.append('"ShowCrashDialog"=dword:00000000')
+lines.append("")
 with open(sys.argv[1], "wb") as out:
     out.write(b"\xff\xfe" + "\r\n".join(lines).encode("utf-16-le"))

@@ -178,11 +178,12 @@ TEST(BoardClock, BoardsFollowWhenTheirNumberChanges)
     auto shows = [&](int id, const std::vector<int>& cells) {
         return MismatchedPixels(board.Item(id), strip, cells) == 0 ? HWND(1) : nullptr;
     };
+    // Each board is read once its own text has come: they repaint one by one.
     ASSERT_NE(nullptr, WaitFor([&] { return shows(IDC_BOARD_HOURS, {blank, 1}); }, 8000));
-    EXPECT_TRUE(shows(IDC_BOARD_MINUTES, {blank, 0}));
+    EXPECT_NE(nullptr, WaitFor([&] { return shows(IDC_BOARD_MINUTES, {blank, 0}); }, 3000));
     ASSERT_NE(nullptr, WaitFor([&] { return shows(IDC_BOARD_MINUTES, {5, 9}); }, 20000));
-    EXPECT_TRUE(shows(IDC_BOARD_HOURS, {blank, 0}));
-    EXPECT_TRUE(shows(IDC_BOARD_DAYS, {blank, blank, 1}));
+    EXPECT_NE(nullptr, WaitFor([&] { return shows(IDC_BOARD_HOURS, {blank, 0}); }, 3000));
+    EXPECT_NE(nullptr, WaitFor([&] { return shows(IDC_BOARD_DAYS, {blank, blank, 1}); }, 3000));
 }
 
 // A 32-bit time_t ends at 2038-01-19 03:14:07 UTC; the board counts on across

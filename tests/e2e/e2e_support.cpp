@@ -2,6 +2,9 @@
 
 #include <tlhelp32.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +57,20 @@ void SetBoardClockOffset(long long seconds)
     for (char& c : path)
         if (c == '/') c = '\\';
     WriteFileBytes(path, std::to_string(seconds));
+}
+
+// Every Board alive in this driver, watched by every wait.
+std::vector<Board*>& LiveBoards()
+{
+    static std::vector<Board*> boards;
+    return boards;
+}
+
+bool AnyBoardDead()
+{
+    for (Board* board : LiveBoards())
+        if (board->ReportIfDead()) return true;
+    return false;
 }
 
 }  // namespace
@@ -129,10 +146,13 @@ Board::Board(const std::string& folder, const BoardOptions& options)
     startup.cb = sizeof startup;
     ::CreateProcessA(BoardExe().c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
                      &environment[0], directory.c_str(), &startup, &m_process);
+    LiveBoards().push_back(this);
 }
 
 Board::~Board()
 {
+    auto& boards = LiveBoards();
+    boards.erase(std::remove(boards.begin(), boards.end(), this), boards.end());
     if (!m_process.hProcess) return;
     if (::WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
         if (m_window && ::IsWindow(m_window)) {
@@ -157,12 +177,28 @@ bool Board::WaitForWindow(DWORD timeoutMs)
 
 bool Board::WaitForExit(DWORD timeoutMs, DWORD* exitCode)
 {
+    m_mayEnd = true;
     if (::WaitForSingleObject(m_process.hProcess, timeoutMs) != WAIT_OBJECT_0) return false;
     if (exitCode) ::GetExitCodeProcess(m_process.hProcess, exitCode);
     return true;
 }
 
 void Board::Close() { PostCommand(m_window, ID_MENU_CLOSE); }
+
+bool Board::ReportIfDead()
+{
+    if (m_mayEnd || !m_process.hProcess) return false;
+    if (::WaitForSingleObject(m_process.hProcess, 0) != WAIT_OBJECT_0) return false;
+    DWORD exitCode = 0;
+    ::GetExitCodeProcess(m_process.hProcess, &exitCode);
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(exitCode));
+    ADD_FAILURE() << "the board (process " << m_process.dwProcessId
+                  << ") ended during the test, exit code " << code
+                  << (exitCode >= 0xC0000000 ? " (it crashed)" : "");
+    m_mayEnd = true;
+    return true;
+}
 
 namespace {
 
@@ -217,7 +253,7 @@ HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs)
     const DWORD started = ::GetTickCount();
     for (;;) {
         if (HWND found = find()) return found;
-        if (::GetTickCount() - started > timeoutMs) return nullptr;
+        if (AnyBoardDead() || ::GetTickCount() - started > timeoutMs) return nullptr;
         Pause(50);
     }
 }

@@ -31,6 +31,8 @@ struct BoardOptions {
 };
 
 // One running board process. The destructor ends it if it still runs.
+// While it lives, every wait of the driver watches it: a board that ends
+// when the test did not ask it to fails the test at once, with its exit code.
 class Board {
 public:
     Board(const std::string& folder, const BoardOptions& options = {});
@@ -43,13 +45,18 @@ public:
     HWND Item(int id) const { return ::GetDlgItem(m_window, id); }
     DWORD ProcessId() const { return m_process.dwProcessId; }
     HANDLE Process() const { return m_process.hProcess; }
-    // Waits for the process to end; false on time-out.
+    // Waits for the process to end; false on time-out. From here on the
+    // board may end.
     bool WaitForExit(DWORD timeoutMs, DWORD* exitCode = nullptr);
     void Close();  // the menu's close command
+    // Reports (once) a test failure when the process ended while nobody
+    // expected it to; true then.
+    bool ReportIfDead();
 
 private:
     PROCESS_INFORMATION m_process{};
     HWND m_window = nullptr;
+    bool m_mayEnd = false;
 };
 
 // Every child window of a window, at any depth.
@@ -58,8 +65,9 @@ std::vector<HWND> ChildWindowsOf(HWND parent);
 std::vector<HWND> TopWindowsOf(DWORD processId);
 // The board window of a process: the dialog that holds the days board.
 HWND BoardWindowOf(DWORD processId);
-// Waits until find() returns a window; nullptr on time-out. Keeps this
-// program's own messages flowing meanwhile.
+// Waits until find() returns a window; nullptr on time-out, or at once when a
+// running Board has ended unasked. Keeps this program's own messages flowing
+// meanwhile.
 HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs = 20000);
 // Waits until the condition holds; false on time-out.
 bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 20000);
