@@ -24,8 +24,11 @@ TEST(EveryLibrary, TheBoardFetchesItsMottoShowsItsIconAndOpensEachDialog)
 {
     LoopbackServer server(LoopbackServer::Mode::Reply, SampleReply());
     IniEntries entries = With(SampleSettings(), KeyName(kAutoMotto), "1");
-    for (const auto& [key, value] : IniEntries{{"播放", "1"}, {"定时", "每天"}, {"声时", "08"},
-                                               {"声分", "00"}, {"声秒", "00"},
+    for (const auto& [key, value] : IniEntries{{"播放", "1"},
+                                               {"定时", "每天"},
+                                               {"声时", "08"},
+                                               {"声分", "00"},
+                                               {"声秒", "00"},
                                                {"声音文件", ".\\bell.wav"}})
         entries = With(entries, key, value);
     const std::string folder = sound_e2e::FolderWith("first", entries);
@@ -44,9 +47,10 @@ TEST(EveryLibrary, TheBoardFetchesItsMottoShowsItsIconAndOpensEachDialog)
     EXPECT_TRUE(::IsIconic(board.Window())) << "the icon's double click minimises";
     ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
     EXPECT_NE(nullptr, WaitFor([&]() -> HWND {
-        const std::vector<HWND> players = sound_e2e::MciWindowsOf(board.Window());
-        return players.empty() ? nullptr : players.front();
-    })) << "msvfw32's player rings the bell at 8:00";
+                  const std::vector<HWND> players = sound_e2e::MciWindowsOf(board.Window());
+                  return players.empty() ? nullptr : players.front();
+              }))
+        << "msvfw32's player rings the bell at 8:00";
 
     const sound_e2e::OpenedDialogs dialogs = sound_e2e::OpenSoundDialog(board);
     ASSERT_NE(nullptr, dialogs.settings) << "the settings dialog opens";
@@ -58,8 +62,7 @@ TEST(EveryLibrary, TheBoardFetchesItsMottoShowsItsIconAndOpensEachDialog)
     ASSERT_TRUE(WaitUntilGone(chooser));
     Click(dialogs.sound, IDC_SND_RECORD_OWN);
     Click(dialogs.sound, IDC_SND_RECORD);
-    EXPECT_TRUE(sound_e2e::WaitForText(dialogs.sound, IDC_SND_ELAPSED, "  0秒"))
-        << "winmm records";
+    EXPECT_TRUE(sound_e2e::WaitForText(dialogs.sound, IDC_SND_ELAPSED, "  0秒")) << "winmm records";
     PressEscape(dialogs.sound);
     ASSERT_TRUE(WaitUntilGone(dialogs.sound));
 
