@@ -47,10 +47,12 @@ backports_qemu() {
 
 # The suite on the mirror this machine already uses.
 add_backports() {
-  grep -rqs 'bookworm-backports' /etc/apt/sources.list /etc/apt/sources.list.d/ && return
+  local lists
+  lists=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
+          2>/dev/null || true)
+  grep -q 'bookworm-backports' <<<"$lists" && return
   local mirror
-  mirror=$(grep -rhoE 'https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null |
-           head -n1 | tr -d ' ')
+  mirror=$(grep -oE 'https?://[^ ]+/debian/?( |$)' <<<"$lists" | head -n1 | tr -d ' ' || true)
   printf 'Types: deb\nURIs: %s\nSuites: bookworm-backports\nComponents: main\nSigned-By: %s\n' \
     "${mirror:-http://deb.debian.org/debian}" /usr/share/keyrings/debian-archive-keyring.gpg |
     $SUDO tee /etc/apt/sources.list.d/bookworm-backports.sources >/dev/null
