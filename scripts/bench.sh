@@ -1,24 +1,38 @@
 #!/usr/bin/env bash
-# Prints the board's performance figures beside two floors built here: a
-# minimal Win32 window repainting one 78x34 bitmap a second, and the same
-# window linked with the system DLLs the board imports. Board and floors run
-# alternately in one run, several rounds (TAVIRO_BENCH_ROUNDS, default 5), and
-# the medians are printed with their ratios; then the cost of a tick, the
-# memory over many ticks (TAVIRO_BENCH_TICKS, default 100,000) and the credits
-# control's per-tick cost. Runs the shipped 32-bit exe wherever this kernel
-# runs 32-bit code (scripts/lib/test-target.sh). Not a test: it judges
-# nothing. Takes about six minutes.
+# Prints the shipped exe's performance figures beside three floors built
+# here, each a minimal Win32 window repainting one 78x34 bitmap a second: the
+# bare floor; the floor with the DLLs (linked with the system DLLs the board
+# uses, all loaded at start); and the see-through floor (a colour-keyed
+# layered window of the board's size with a white, see-through title, as the
+# board's default is). Start is set beside the bare floor, idle CPU beside the
+# see-through floor (and the bare one for reference), memory beside the floor
+# with the DLLs. CPU is the scheduler's account of every thread, in
+# nanoseconds (/proc/PID/task/*/schedstat). Board and floors run alternately in
+# one run, several rounds (TAVIRO_BENCH_ROUNDS, default 5), and the medians are
+# printed with their ratios; then the cost of a tick, the memory over many
+# ticks (TAVIRO_BENCH_TICKS, default 100,000) and the credits control's
+# per-tick cost. Runs build/win32/Taviro.exe by the route the tests use
+# (scripts/lib/test-target.sh) and prints it. Not a test: it judges nothing.
+# Takes about eight minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh >/dev/null
 source scripts/lib/test-target.sh
-cmake --build "$TEST_BUILD" -j"${JOBS:-2}" --target floor floor_dlls credits_bench taviro_e2e >/dev/null
+require_test_route
+cmake --build "$TEST_BUILD" -j"${JOBS:-2}" --target floor floor_dlls floor_see_through credits_bench taviro_e2e >/dev/null
 export TAVIRO_PRIVATE_DISPLAY=1
 source scripts/lib/wine-session.sh
 begin_session
 driver_environment "$TEST_BUILD"
-echo "bench $(date -u '+%Y-%m-%d %H:%M UTC'): $TEST_BUILD/Taviro.exe ($TEST_REASON)"
+echo "bench $(date -u '+%Y-%m-%d %H:%M UTC'): $TEST_BUILD/Taviro.exe by the route: $TEST_ROUTE"
+echo "  ($TEST_REASON)"
+case "$TEST_ROUTE" in
+  emulated*) echo "  under emulation every 32-bit program runs slower, the floors too: compare ratios only with runs by the same route" ;;
+esac
+symbols=stripped
+i686-w64-mingw32-nm build/win32/Taviro.exe >/dev/null 2>&1 && symbols="with symbols"
+echo "exe: build/win32/Taviro.exe, $(stat -c %s build/win32/Taviro.exe) bytes, $symbols"
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 run_bench() {  # gtest filter
   "$WINE" "$TEST_BUILD"/taviro_e2e.exe --gtest_also_run_disabled_tests --gtest_filter="$1" \

@@ -17,7 +17,7 @@ else
     TEST_REASON="the shipped exe under 32-bit Wine, run natively by this kernel" ;;
   emulated)
     TEST_ROUTE="emulated 32-bit (qemu user emulation)"
-    TEST_REASON="the shipped exe under 32-bit Wine, emulated by qemu: this kernel refuses 32-bit code" ;;
+    TEST_REASON="the shipped exe under 32-bit Wine, every 32-bit program run through qemu user emulation registered with binfmt_misc" ;;
   *)
     TEST_ROUTE="none"
     TEST_REASON="this machine cannot run 32-bit code: run scripts/setup.sh, or set TAVIRO_WIDTH=64" ;;

@@ -156,32 +156,43 @@ int EnvInt(const char* name, int fallback)
 // Figures by name, then by program, one value a round.
 using Samples = std::map<std::string, std::map<std::string, std::vector<double>>>;
 
+// One figure of one program beside one floor: medians and their ratio.
 void PrintRow(const std::string& label, const char* unit, Samples& samples, const char* figure,
-              const char* program)
+              const char* program, const char* floor)
 {
     const double b = Median(samples[figure][program]);
-    const double f = Median(samples[figure]["floor"]);
-    const double d = Median(samples[figure]["floor+DLLs"]);
-    auto ratio = [](double x, double y) { return y > 0 ? x / y : 0.0; };
-    std::printf("%-34s %9.1f %9.1f %11.1f %-4s %6.2fx %10.2fx\n", label.c_str(), b, f, d, unit,
-                ratio(b, f), ratio(b, d));
+    const double f = Median(samples[figure][floor]);
+    std::printf("%-34s %9.1f %-4s %9.1f %-4s %6.2fx  (%s)\n", label.c_str(), b, unit, f, unit,
+                f > 0 ? b / f : 0.0, floor);
 }
 
-void PrintRounds(const char* label, const std::vector<double>& values)
+void PrintRounds(const std::string& label, const std::vector<double>& values)
 {
-    std::printf("  %s:", label);
-    for (double value : values) std::printf(" %.0f", value);
+    std::printf("  %s:", label.c_str());
+    for (double value : values) std::printf(" %.1f", value);
     std::printf("\n");
 }
 
 }  // namespace
 
-// Rounds of: the board (full mode) and both floors started one after another,
-// in an order that turns each round, then all of them and the board in the
-// other two modes left to idle side by side over the same seconds.
+// Rounds of: the board (full mode) and the three floors started one after
+// another, in an order that turns each round, then all of them and the board
+// in the other two modes left to idle side by side over the same seconds.
 TEST(Bench, DISABLED_BoardBesideTheFloors)
 {
     const int rounds = EnvInt("TAVIRO_BENCH_ROUNDS", 5);
+    struct Kind {
+        const char* name;
+        std::string exe;
+        const char* mode;  // the board's display mode; nullptr for a floor
+    };
+    const std::string board = std::getenv("TAVIRO_EXE");
+    const Kind turning[] = {{"board", board, "1"},
+                            {"bare floor", ExeBesideBoard("floor.exe"), nullptr},
+                            {"floor with the DLLs", ExeBesideBoard("floor_dlls.exe"), nullptr},
+                            {"see-through floor", ExeBesideBoard("floor_see_through.exe"), nullptr}};
+    const Kind others[] = {{"compact", board, "2"}, {"motto only", board, "3"}};
+    const int kinds = sizeof turning / sizeof turning[0];
     Samples samples;
     for (int round = 0; round < rounds; ++round) {
         struct Started {
@@ -189,27 +200,17 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
             std::unique_ptr<Program> program;
         };
         std::vector<Started> started;
-        auto start = [&](const char* name, const std::string& exe, const std::string& folder) {
-            started.push_back({name, std::make_unique<Program>(exe, folder)});
-            samples["start to first shown window"][name].push_back(
-                started.back().program->ShownMs());
+        auto start = [&](const Kind& kind) {
+            const std::string folder =
+                kind.mode ? BoardFolder("bench-board", kind.mode) : FreshFolder("bench-floor");
+            started.push_back({kind.name, std::make_unique<Program>(kind.exe, folder)});
+            samples["start"][kind.name].push_back(started.back().program->ShownMs());
         };
-        for (int i = 0; i < 3; ++i) {
-            switch ((round + i) % 3) {
-            case 0:
-                start("board", std::getenv("TAVIRO_EXE"), BoardFolder("bench-full", "1"));
-                break;
-            case 1:
-                start("floor", ExeBesideBoard("floor.exe"), FreshFolder("bench-floor"));
-                break;
-            case 2:
-                start("floor+DLLs", ExeBesideBoard("floor_dlls.exe"), FreshFolder("bench-dlls"));
-                break;
-            }
+        for (int i = 0; i < kinds; ++i) {
+            start(turning[(round + i) % kinds]);
             Pause(1000);
         }
-        start("compact", std::getenv("TAVIRO_EXE"), BoardFolder("bench-compact", "2"));
-        start("motto-only", std::getenv("TAVIRO_EXE"), BoardFolder("bench-motto", "3"));
+        for (const Kind& kind : others) start(kind);
         Pause(3000);
         std::map<std::string, double> before;
         for (const Started& s : started) before[s.name] = s.program->CpuMs();
@@ -221,19 +222,23 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
         std::printf("round %d of %d done\n", round + 1, rounds);
         std::fflush(stdout);
     }
-    std::printf("\nmedians of %d rounds %14s %9s %9s %11s      %7s %11s\n", rounds, "", "board",
-                "floor", "floor+DLLs", "/floor", "/floor+DLLs");
-    const char* start = "start to first shown window";
-    PrintRow("start to first shown window", "ms", samples, start, "board");
-    PrintRow("CPU over 20 s idle, full mode", "ms", samples, "idle CPU", "board");
-    PrintRow("CPU over 20 s idle, compact mode", "ms", samples, "idle CPU", "compact");
-    PrintRow("CPU over 20 s idle, motto only", "ms", samples, "idle CPU", "motto-only");
-    PrintRow("private memory, full mode", "KiB", samples, "memory", "board");
+    std::printf("\nmedians of %d rounds %19s %14s %8s\n", rounds, "board", "floor", "ratio");
+    PrintRow("start to first shown window", "ms", samples, "start", "board", "bare floor");
+    const char* idle = "idle CPU";
+    PrintRow("CPU over 20 s idle, full mode", "ms", samples, idle, "board", "see-through floor");
+    PrintRow("", "ms", samples, idle, "board", "bare floor");
+    PrintRow("CPU over 20 s idle, compact mode", "ms", samples, idle, "compact",
+             "see-through floor");
+    PrintRow("CPU over 20 s idle, motto only", "ms", samples, idle, "motto only",
+             "see-through floor");
+    PrintRow("private memory, full mode", "KiB", samples, "memory", "board",
+             "floor with the DLLs");
     std::printf("every round:\n");
-    for (const char* name : {"board", "floor", "floor+DLLs"}) {
-        PrintRounds((std::string(name) + " start, ms").c_str(), samples[start][name]);
-        PrintRounds((std::string(name) + " idle CPU, ms").c_str(), samples["idle CPU"][name]);
-        PrintRounds((std::string(name) + " memory, KiB").c_str(), samples["memory"][name]);
+    for (const Kind& kind : turning) {
+        const std::string name = kind.name;
+        PrintRounds(name + " start, ms", samples["start"][name]);
+        PrintRounds(name + " idle CPU, ms", samples[idle][name]);
+        PrintRounds(name + " memory, KiB", samples["memory"][name]);
     }
 }
 

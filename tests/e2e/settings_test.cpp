@@ -513,7 +513,9 @@ TEST_F(SettingsDialog, PressCountsOnlyWithTheCursorInsideTheBox)
         ::PostMessageA(year, EM_SETSEL, 0, marker);
         ASSERT_TRUE(
             WaitUntil([&] { return HIWORD(::SendMessageA(year, EM_GETSEL, 0, 0)) == marker; }));
-        HWND chooser = ColourDialogOf(*board_);
+        // A modal dialog shows only once its queue is idle, which may come
+        // after the marker: wait for one that should open.
+        HWND chooser = c.opens ? WaitForColourDialog(*board_) : ColourDialogOf(*board_);
         EXPECT_EQ(c.opens, chooser != nullptr);
         if (!chooser) continue;
         PostCommand(chooser, IDCANCEL);
