@@ -1,0 +1,13 @@
+// The display scale a window is shown at, and keeping the dialog manager of
+// Windows 10 from rescaling a window that lays itself out.
+#pragma once
+#include <windows.h>
+
+// The window's DPI where the system tells it per window (Windows 10 1607 and
+// later), else the system DPI: 96 at 100 %, 192 at 200 %.
+int WindowDpi(HWND window);
+
+// On a DPI change the dialog manager would move, resize and refont the
+// dialog and its controls by its own rules; a dialog that does all of it
+// itself turns that off (Windows 10 1703 and later; elsewhere nothing to do).
+void KeepOwnLayoutOnDpiChange(HWND dialog);
