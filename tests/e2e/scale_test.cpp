@@ -21,40 +21,6 @@ namespace {
 const int kWindowWidth = 624, kWindowHeight = 412;
 const int kFrame = 10;
 
-// Sets the system DPI that boards started from now on see; restores it.
-class SystemDpi {
-public:
-    explicit SystemDpi(int dpi)
-    {
-        ::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
-                          KEY_READ | KEY_WRITE, nullptr, &m_key, nullptr);
-        DWORD size = sizeof m_old;
-        m_hadOld = ::RegQueryValueExA(m_key, "LogPixels", nullptr, nullptr,
-                                      reinterpret_cast<BYTE*>(&m_old), &size) == ERROR_SUCCESS;
-        Set(dpi);
-    }
-    ~SystemDpi()
-    {
-        if (m_hadOld)
-            Set(m_old);
-        else
-            ::RegDeleteValueA(m_key, "LogPixels");
-        ::RegCloseKey(m_key);
-    }
-    SystemDpi(const SystemDpi&) = delete;
-    SystemDpi& operator=(const SystemDpi&) = delete;
-
-private:
-    void Set(DWORD dpi)
-    {
-        ::RegSetValueExA(m_key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                         sizeof dpi);
-    }
-    HKEY m_key = nullptr;
-    DWORD m_old = 0;
-    bool m_hadOld = false;
-};
-
 std::string FolderWithTypedMotto(const std::string& name)
 {
     const std::string folder = FreshFolder(name);
