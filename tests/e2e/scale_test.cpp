@@ -14,6 +14,8 @@
 #include "resource.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/screen_pixels.h"
+#include "tests/e2e/settings_support.h"
+#include "tests/e2e/sound_support.h"
 
 namespace {
 
@@ -280,6 +282,56 @@ TEST(BoardScale, APostedDpiChangeRedrawsTheBoardAtTheNewScale)
     EXPECT_EQ(ScaleLength(600, dpi), title.right - title.left) << "the title, 600 wide at 100 %";
     ExpectBoardsDrawnFromStrip(board.Window(), dpi);
     ::VirtualFreeEx(board.Process(), remote, 0, MEM_RELEASE);
+}
+
+// Nothing of a dialog is cut off: it lies on the screen, and every control
+// lies inside it.
+void ExpectFitsOnScreen(HWND dialog, const char* name, int dpi)
+{
+    ASSERT_NE(nullptr, dialog) << name << " at " << dpi;
+    RECT workArea{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    const RECT window = WindowRectOf(dialog);
+    EXPECT_GE(window.left, workArea.left) << name << " at " << dpi;
+    EXPECT_GE(window.top, workArea.top) << name << " at " << dpi;
+    EXPECT_LE(window.right, workArea.right) << name << " at " << dpi;
+    EXPECT_LE(window.bottom, workArea.bottom) << name << " at " << dpi;
+    const RECT client = ClientRectOnScreen(dialog);
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child)) continue;
+        const RECT rect = WindowRectOf(child);
+        char className[32] = {};
+        ::GetClassNameA(child, className, sizeof className);
+        const int bottom = std::string(className) == "ComboBox"
+                               ? rect.top + 1  // a closed list's height is its edit's
+                               : rect.bottom;
+        EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top &&
+                    rect.right <= client.right && bottom <= client.bottom)
+            << name << " control " << ::GetDlgCtrlID(child) << " at " << dpi;
+    }
+}
+
+TEST(DialogScale, EveryDialogLiesOnTheScreenWithAllItsControlsFrom125To200Percent)
+{
+    for (int dpi : {120, 144, 192}) {
+        SystemDpi systemDpi(dpi);
+        Board board(sound_e2e::FolderWith("dialogs-scale", settings_e2e::SampleSettings()));
+        ASSERT_TRUE(board.WaitForWindow()) << dpi;
+        const sound_e2e::OpenedDialogs dialogs = sound_e2e::OpenSoundDialog(board);
+        ExpectFitsOnScreen(dialogs.settings, "settings", dpi);
+        ExpectFitsOnScreen(dialogs.sound, "sound", dpi);
+        settings_e2e::PressEscape(dialogs.sound);
+        ASSERT_TRUE(settings_e2e::WaitUntilGone(dialogs.sound)) << dpi;
+        // Saving tells the teacher to restart in a notice.
+        Click(dialogs.settings, IDOK);
+        ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, settings_e2e::kNoticeCaption),
+                           "notice", dpi);
+        sound_e2e::TakeNotice(board);
+        settings_e2e::WaitUntilGone(dialogs.settings);
+        PostCommand(board.Window(), ID_MENU_ABOUT);
+        ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, " 关于"), "credits", dpi);
+    }
 }
 
 }  // namespace
