@@ -39,13 +39,13 @@ const int* DigitStripsFor(BoardColour colour)
 // digit boards then take whole cells of their strip from their corners.
 void CTaviroDlg::LayOutForDpi()
 {
-    if (!m_layout.IsRead()) return;
+    MakeChalkboard();
+    if (!m_layout.IsRead()) return;  // the dialog manager's places stay
     m_layout.PlaceControls(m_hWnd, m_dpi);
     const SIZE size = m_layout.WindowSize(m_dpi);
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
     ::MoveWindow(m_hWnd, window.left, window.top, size.cx, size.cy, FALSE);
-    MakeChalkboard();
 }
 
 void CTaviroDlg::MakeDigitStrip()
