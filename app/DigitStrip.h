@@ -1,5 +1,5 @@
-// The digit pictures of one board colour, loaded once for all the boards of
-// the window: cell n of the strip shows digit n.
+// The digit pictures of one board colour at one DPI, loaded once for all the
+// boards of the window: cell n of the strip shows digit n.
 #pragma once
 #include <windows.h>
 
@@ -7,17 +7,20 @@
 
 class DigitStrip {
 public:
-    DigitStrip(int stripId, HDC compatibleWith)
-        : m_bitmap(LoadBitmapResource(stripId)), m_dc(compatibleWith)
-    {
-        m_dc.Select(m_bitmap.Get());
-    }
+    // `stripIds` are the strip's resources for the DPIs of StripDpis(), in
+    // that order. The strip made for `dpi` is used as it is; between the
+    // DPIs made, the nearest larger one is scaled down smoothly.
+    DigitStrip(const int* stripIds, int dpi, HDC compatibleWith);
     DigitStrip(const DigitStrip&) = delete;
     DigitStrip& operator=(const DigitStrip&) = delete;
 
     HDC Get() const { return m_dc.Get(); }
+    int CellWidth() const { return m_cellWidth; }
+    int CellHeight() const { return m_cellHeight; }
 
 private:
+    int m_cellWidth;
+    int m_cellHeight;
     // In this order, so the context lets go of the bitmap before it is deleted.
     Bitmap m_bitmap;
     MemoryDC m_dc;

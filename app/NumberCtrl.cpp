@@ -6,11 +6,19 @@
 BOOL CNumberCtrl::AttachBoard(int id, HWND parent, int cells, const DigitStrip& strip)
 {
     m_nCells = cells;
-    m_strip = &strip;
     if (!SubclassDlgItem(id, parent)) return FALSE;
+    return UseStrip(strip);
+}
+
+BOOL CNumberCtrl::UseStrip(const DigitStrip& strip)
+{
+    m_strip = &strip;
+    m_nCellWidth = strip.CellWidth();
+    m_nCellHeight = strip.CellHeight();
+    if (!m_hWnd) return FALSE;
     RECT rect;
     ::GetWindowRect(m_hWnd, &rect);
-    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&rect), 2);
     if (!::MoveWindow(m_hWnd, rect.left, rect.top, m_nCells * m_nCellWidth, m_nCellHeight, TRUE))
         return FALSE;
     const WindowDC screen(m_hWnd);

@@ -18,6 +18,9 @@ public:
     // Takes over the dialog's static control and sizes it to whole cells of
     // `strip`, which must outlive the board.
     BOOL AttachBoard(int id, HWND parent, int cells, const DigitStrip& strip);
+    // Draws from another strip (the display scale changed): the board keeps
+    // its top left corner and takes whole cells of the new strip.
+    BOOL UseStrip(const DigitStrip& strip);
     // Stores the text and, when it differs from the one shown, repaints
     // before returning.
     void SetText(const std::string& text);

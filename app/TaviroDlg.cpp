@@ -1,9 +1,11 @@
 // The board window's start-up: from the template to a running clock.
 #include "app/TaviroDlg.h"
 
+#include "core/board_place.h"
 #include "core/settings_keys.h"
 #include "resource.h"
 #include "ui/data_exchange.h"
+#include "ui/display_dpi.h"
 #include "ui/library.h"
 #include "ui/main_window.h"
 
@@ -11,21 +13,6 @@ namespace {
 
 const int kBoardTimer = 1;
 const char kIconTip[] = "学校用Taviro\r\n窗口右键设置\r\n双击隐藏/显示";
-
-int DigitStripFor(BoardColour colour)
-{
-    switch (colour) {
-    case BoardColour::Blue:
-        return IDB_DIGITS_BLUE;
-    case BoardColour::Red:
-        return IDB_DIGITS_RED;
-    case BoardColour::Yellow:
-        return IDB_DIGITS_YELLOW;
-    case BoardColour::Green:
-        break;
-    }
-    return IDB_DIGITS_GREEN;
-}
 
 }  // namespace
 
@@ -52,9 +39,13 @@ BOOL CTaviroDlg::OnInitDialog()
 {
     DialogBase::OnInitDialog();
     SetMainWindow(m_hWnd);
+    KeepOwnLayoutOnDpiChange(m_hWnd);
+    m_dpi = WindowDpi(m_hWnd);
+    m_layout.Read(IDD_TAVIRO_DIALOG);
     WriteDefaultSettings(kSettingsPath);
     LoadSettings();
     CreateFonts();
+    LayOutForDpi();
     PlaceTopRight();
     MakeColourKeyed();
     LayOutByMode();
@@ -89,19 +80,22 @@ void CTaviroDlg::AddAboutItem()
 
 void CTaviroDlg::CreateFonts()
 {
-    // Point sizes in tenths, on the screen's resolution.
-    auto pointFont = [](int tenths, const std::string& face) {
-        WindowDC screen(nullptr);
+    // Point sizes in tenths, at the window's DPI: the same size on the glass
+    // at every display scale.
+    auto pointFont = [this](int tenths, const std::string& face) {
         LOGFONTA font{};
         font.lfCharSet = DEFAULT_CHARSET;
-        POINT size{0, ::MulDiv(::GetDeviceCaps(screen.Get(), LOGPIXELSY), tenths, 720)};
-        font.lfHeight = -size.y;
+        font.lfHeight = -::MulDiv(m_dpi, tenths, 720);
         lstrcpynA(font.lfFaceName, face.c_str(), LF_FACESIZE);
         return ::CreateFontIndirectA(&font);
     };
-    m_fontTitle.Reset(pointFont(400, m_settings.titleFont));
-    m_fontDisplay.Reset(pointFont(280, m_settings.displayFont));
-    m_fontMotto.Reset(pointFont(120, m_settings.mottoFont));
+    // The controls let go of the old fonts before these are deleted.
+    Font title(pointFont(400, m_settings.titleFont));
+    Font display(pointFont(280, m_settings.displayFont));
+    Font motto(pointFont(120, m_settings.mottoFont));
+    std::swap(m_fontTitle, title);
+    std::swap(m_fontDisplay, display);
+    std::swap(m_fontMotto, motto);
     // Some static controls select their own font after the colour request, so
     // hand them the fonts as well.
     auto setFont = [this](int id, const Font& font) {
@@ -118,10 +112,13 @@ void CTaviroDlg::PlaceTopRight()
 {
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
-    ::MoveWindow(m_hWnd, screenWidth - 5 - width, 5, width, height, TRUE);
+    RECT workArea{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    const PixelRect place =
+        DefaultBoardRect({workArea.left, workArea.top, workArea.right, workArea.bottom},
+                         client.right - client.left, client.bottom - client.top, m_dpi);
+    ::MoveWindow(m_hWnd, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 TRUE);
 }
 
 void CTaviroDlg::MakeColourKeyed()
@@ -145,9 +142,7 @@ void CTaviroDlg::LayOutByMode()
         for (int id : kMottoOnlyHidden) ::ShowWindow(GetDlgItem(id), SW_HIDE);
         return;
     }
-    const WindowDC screen(m_hWnd);
-    m_digitStrip =
-        std::make_unique<DigitStrip>(DigitStripFor(m_settings.boardColour), screen.Get());
+    MakeDigitStrip();
     m_boardDays.AttachBoard(IDC_BOARD_DAYS, m_hWnd, 3, *m_digitStrip);
     m_boardHours.AttachBoard(IDC_BOARD_HOURS, m_hWnd, 2, *m_digitStrip);
     m_boardMinutes.AttachBoard(IDC_BOARD_MINUTES, m_hWnd, 2, *m_digitStrip);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/BoardLayout.h"
 #include "app/NumberCtrl.h"
 #include "core/board_settings.h"
 #include "core/local_time.h"
@@ -43,6 +44,12 @@ private:
     void LayOutByMode();
     void AddNotifyIcon();
 
+    // The display scale (TaviroDlgScale.cpp)
+    void LayOutForDpi();
+    void MakeDigitStrip();
+    void MakeChalkboard();
+    void OnDpiChanged(int dpi, const RECT& suggested);
+
     // Reading Text.ini (TaviroDlgLoad.cpp)
     BOOL WriteDefaultSettings(std::string path);
     void LoadSettings();
@@ -66,6 +73,12 @@ private:
     void OnMenuClose();
     void OnMenuRestart();
 
+    // The DPI the board is drawn for, and its template's places at 96 dpi.
+    int m_dpi = 96;
+    BoardLayout m_layout;
+    // The chalkboard drawn for m_dpi; at 96 dpi the picture in the resources
+    // is used instead, loaded when painting.
+    Bitmap m_chalkboard;
     std::unique_ptr<DigitStrip> m_digitStrip;  // before the boards, which cut from it
     CNumberCtrl m_boardDays;
     CNumberCtrl m_boardHours;

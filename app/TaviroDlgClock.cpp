@@ -32,8 +32,8 @@ void CTaviroDlg::PlaySoundFile()
 {
     // The window is a hidden child of the board and dies with it; each bell
     // gets its own, so bells may overlap as they always have.
-    HWND player =
-        late::MCIWndCreateA(m_hWnd, ::GetModuleHandleA(nullptr),
-                      WS_CHILD | MCIWNDF_NOMENU | MCIWNDF_NOTIFYMODE, m_settings.soundFile.c_str());
+    HWND player = late::MCIWndCreateA(m_hWnd, ::GetModuleHandleA(nullptr),
+                                      WS_CHILD | MCIWNDF_NOMENU | MCIWNDF_NOTIFYMODE,
+                                      m_settings.soundFile.c_str());
     if (player) MCIWndPlay(player);
 }

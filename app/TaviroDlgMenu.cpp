@@ -33,6 +33,9 @@ INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
         break;
     case WM_NOTIFYICON_CALLBACK:
         return OnNotifyIcon(wParam, lParam);
+    case WM_DPICHANGED:
+        if (lParam) OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     }
     handled = false;
     return 0;

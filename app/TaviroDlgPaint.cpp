@@ -2,13 +2,16 @@
 // otherwise, and the texts in their fonts and colours.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "app/TaviroDlg.h"
 #include "resource.h"
 #include "ui/gdi.h"
 
+#include "core/chalkboard.h"
+
 namespace {
 const COLORREF kSeeThrough = RGB(255, 255, 255);
-const SIZE kChalkboardSize = {617, 302};
 }  // namespace
 
 bool CTaviroDlg::OnPaint()
@@ -35,9 +38,10 @@ void CTaviroDlg::PaintMinimised()
     ::DrawIcon(paint.Get(), x, y, m_icon.Get());
 }
 
-// The picture is drawn 1:1 in full mode; whatever of the client area it does
-// not cover stays see-through, so the board floats as exactly its picture.
-// The other modes are see-through white whatever order the system paints in.
+// The picture made for the window's DPI is drawn 1:1 in full mode; whatever
+// of the client area it does not cover stays see-through, so the board floats
+// as exactly its picture. The other modes are see-through white whatever
+// order the system paints in.
 void CTaviroDlg::PaintBackground(HDC dc, const RECT& client)
 {
     Brush white(::CreateSolidBrush(kSeeThrough));
@@ -45,14 +49,17 @@ void CTaviroDlg::PaintBackground(HDC dc, const RECT& client)
         ::FillRect(dc, &client, white.Get());
         return;
     }
-    Bitmap picture(LoadBitmapResource(IDB_CHALKBOARD));
+    Bitmap loaded;
+    if (!m_chalkboard) loaded.Reset(LoadBitmapResource(IDB_CHALKBOARD));
     MemoryDC pictureDC(dc);
-    pictureDC.Select(picture.Get());
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    ::StretchBlt(dc, 0, 0, width, height, pictureDC.Get(), 0, 0, width, height, SRCCOPY);
-    RECT right = {kChalkboardSize.cx, 0, client.right, client.bottom};
-    RECT below = {0, kChalkboardSize.cy, client.right, client.bottom};
+    pictureDC.Select(m_chalkboard ? m_chalkboard.Get() : loaded.Get());
+    const int pictureWidth = ScaleLength(kChalkboardWidth, m_dpi);
+    const int pictureHeight = ScaleLength(kChalkboardHeight, m_dpi);
+    const int width = std::min<int>(client.right - client.left, pictureWidth);
+    const int height = std::min<int>(client.bottom - client.top, pictureHeight);
+    ::BitBlt(dc, 0, 0, width, height, pictureDC.Get(), 0, 0, SRCCOPY);
+    RECT right = {pictureWidth, 0, client.right, client.bottom};
+    RECT below = {0, pictureHeight, client.right, client.bottom};
     if (right.left < right.right) ::FillRect(dc, &right, white.Get());
     if (below.top < below.bottom) ::FillRect(dc, &below, white.Get());
 }

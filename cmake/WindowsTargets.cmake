@@ -3,6 +3,10 @@
 set(RES_OUT ${CMAKE_BINARY_DIR}/res)
 set(RES_FILES
   digits_yellow.bmp digits_red.bmp digits_blue.bmp digits_green.bmp
+  digits_yellow_120.bmp digits_red_120.bmp digits_blue_120.bmp digits_green_120.bmp
+  digits_yellow_144.bmp digits_red_144.bmp digits_blue_144.bmp digits_green_144.bmp
+  digits_yellow_192.bmp digits_red_192.bmp digits_blue_192.bmp digits_green_192.bmp
+  digits_yellow_288.bmp digits_red_288.bmp digits_blue_288.bmp digits_green_288.bmp
   chalkboard.bmp credits_back.bmp
   taviro.ico book.ico pause.ico play.ico speaker.ico microphone.ico disc.ico)
 list(TRANSFORM RES_FILES PREPEND ${RES_OUT}/ OUTPUT_VARIABLE RES_PATHS)
@@ -27,7 +31,8 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
 
 add_executable(Taviro WIN32 ${APP_SOURCES} ${UI_SOURCES} ${CMAKE_SOURCE_DIR}/res/Taviro.rc)
 add_dependencies(Taviro taviro_pictures)
-set_source_files_properties(${CMAKE_SOURCE_DIR}/res/Taviro.rc PROPERTIES OBJECT_DEPENDS "${RES_PATHS}")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/res/Taviro.rc PROPERTIES OBJECT_DEPENDS
+                            "${RES_PATHS};${CMAKE_SOURCE_DIR}/res/taviro.manifest")
 target_include_directories(Taviro PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
 # The system DLLs the board links to; those only a rarely used part needs
 # (download, notification icon, bell, recorder, choosers) are looked up on

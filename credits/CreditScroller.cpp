@@ -3,7 +3,9 @@
 #include <cassert>
 #include <vector>
 
+#include "core/display_scale.h"
 #include "resource.h"
+#include "ui/display_dpi.h"
 
 CCreditScroller::CCreditScroller()
     : m_crColors{RGB(0, 0, 0), RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255),
@@ -46,6 +48,8 @@ BOOL CCreditScroller::StartScroll()
 {
     if (m_lstLines.empty()) return FALSE;
     m_bmpCanvas.Reset();  // the first tick builds it again
+    m_nDpi = WindowDpi(m_hWnd);
+    m_nScrollCarry = 0;
     m_nTimerId = ::SetTimer(m_hWnd, ID_CREDITS_TIMER, m_nSpeeds[m_nSpeedIndex], nullptr);
     m_posNext = m_lstLines.begin();
     m_pacer.Restart();
@@ -165,12 +169,19 @@ LRESULT CCreditScroller::OnDestroy(WPARAM wParam, LPARAM lParam)
 LRESULT CCreditScroller::OnTimer(WPARAM timerId, LPARAM lParam)
 {
     if (timerId == ID_CREDITS_TIMER) {
-        BOOL measure = FALSE;
-        if (m_pacer.Tick(m_bPictureLine != FALSE)) FetchNextLine(measure);
+        // Whole pixels due at the display scale: 1 a tick at 100 %, 1 and 2
+        // by turns at 150 %, 2 at 200 %; each pixel is one step of the pace.
+        m_nScrollCarry += m_nDpi;
+        const int pixels = m_nScrollCarry / kBaseDpi;
+        m_nScrollCarry %= kBaseDpi;
         const RECT client = ClientRect();
         RECT strip = StripOf(client);
         WindowDC dc(m_hWnd);
-        AdvanceCanvas(dc.Get(), client, strip, measure);
+        for (int pixel = 0; pixel < pixels; ++pixel) {
+            BOOL measure = FALSE;
+            if (m_pacer.Tick(m_bPictureLine != FALSE)) FetchNextLine(measure);
+            AdvanceCanvas(dc.Get(), client, strip, measure);
+        }
         ComposeToScreen(dc.Get(), client, strip);
     }
     return Default(WM_TIMER, timerId, lParam);

@@ -1,9 +1,10 @@
 // A static control that scrolls credit lines upwards, one pixel per timer
-// tick, in an endless loop. A line's last byte can make it a heading or a
-// picture (a bitmap resource); the lines go over a solid colour, a horizontal
-// shading or a tiled background bitmap. Stopped, it shows the lines from the
-// top. Every screen update is one copy from an off-screen canvas that lives
-// between ticks, so a tick costs the same however many lines there are.
+// tick at 100 % (at larger display scales the lines are taller and move as
+// many more pixels, so as many lines pass each second), in an endless loop. A line's last byte can
+// make it a heading or a picture (a bitmap resource); the lines go over a solid colour, a
+// horizontal shading or a tiled background bitmap. Stopped, it shows the lines from the top. Every
+// screen update is one copy from an off-screen canvas that lives between ticks, so a tick costs the
+// same however many lines there are.
 #pragma once
 #include <windows.h>
 
@@ -115,4 +116,6 @@ private:
     BOOL m_bSeeThrough = FALSE;
     int m_nMaxWidth = 0;      // widest measured line, at most the client width
     UINT_PTR m_nTimerId = 0;  // 0 while not scrolling
+    int m_nDpi = 96;          // of the window when scrolling started
+    int m_nScrollCarry = 0;   // ticks times the DPI not yet scrolled, in 1/96 pixels
 };

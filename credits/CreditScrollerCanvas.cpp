@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/display_scale.h"
 #include "core/shading.h"
 #include "credits/CreditScroller.h"
 
@@ -180,7 +181,7 @@ void CCreditScroller::WidenStrip(int width, const RECT& client, RECT& strip)
 // the font and keeps it until the selection is undone.
 Font CCreditScroller::ApplyTextStyle(HDC dc, int styleIndex)
 {
-    const int height = m_nStyleHeights[styleIndex];
+    const int height = ScaleLength(m_nStyleHeights[styleIndex], m_nDpi);
     m_pacer.LineStyled(height);
     ::SetTextColor(dc, m_crColors[styleIndex + 1]);
     const int weight = styleIndex == kBodyStyle ? kBodyWeight : kHeadingWeight;

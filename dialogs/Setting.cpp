@@ -126,7 +126,7 @@ void CSetting::CheckSavedMode()
 
 void CSetting::ShowSoundIcon()
 {
-    m_iconSound = std::make_unique<IconResource>(IDI_SPEAKER, 16);
+    m_iconSound = std::make_unique<IconResource>(IDI_SPEAKER, ButtonIconSize());
     ::SendMessageA(m_btnSound, BM_SETIMAGE, IMAGE_ICON,
                    reinterpret_cast<LPARAM>(m_iconSound->Get()));
 }

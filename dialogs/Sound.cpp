@@ -8,7 +8,6 @@
 
 namespace {
 
-const int kIconSize = 16;
 const int kSettingControls[] = {IDC_SND_SCHEDULE, IDC_SND_RECORD_OWN, IDC_SND_USE_FILE,
                                 IDC_SND_HOUR,     IDC_SND_MINUTE,     IDC_SND_SECOND};
 const int kRecorderButtons[] = {IDC_SND_RECORD, IDC_SND_PAUSE, IDC_SND_SAVE};
@@ -24,10 +23,10 @@ void SetButtonIcon(HWND button, const IconResource& icon)
 CSound::CSound(bool boardPlaysSound)
     : DialogBase(IDD_SOUND),
       m_bBoardPlaysSound(boardPlaysSound),
-      m_iconRecord(IDI_MICROPHONE, kIconSize),
-      m_iconPause(IDI_PAUSE, kIconSize),
-      m_iconPlay(IDI_PLAY, kIconSize),
-      m_iconSave(IDI_DISC, kIconSize)
+      m_iconRecord(IDI_MICROPHONE, ButtonIconSize()),
+      m_iconPause(IDI_PAUSE, ButtonIconSize()),
+      m_iconPlay(IDI_PLAY, ButtonIconSize()),
+      m_iconSave(IDI_DISC, ButtonIconSize())
 {
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures of the user guide in docs/: the board in its three
 # display modes on a plain desktop colour (so the see-through parts show), the
-# settings dialog, the sound dialog and the About box. The board runs under
+# settings dialog, the sound dialog and the About box, and the board at 200 %
+# beside the one at 100 % (scale-200.png). The board runs under
 # Wine on a private display, at a fixed moment (the clock-shifting library),
 # with a fixed Text.ini and a loopback stand-in for the daily-sentence
 # service. The board is frozen once its digits show that moment and captured
@@ -51,6 +52,9 @@ drive() { "$WINE" "$driver" "$@"; }
 MOMENT="2027-02-10 14:24:30 +0800"
 DIGITS=(130 18 35 30)
 YELLOW_STRIP=129
+# The yellow strip made for 200 %, which the board uses at 192 dpi.
+YELLOW_STRIP_200=403
+STRIP=$YELLOW_STRIP
 # The board starts this many seconds before that moment; the driver waits for
 # the digits to reach it.
 LEAD=8
@@ -136,6 +140,11 @@ capture_board() {  # geometry picture [digits...]
     # The classic Windows desktop blue. Set only now: Xvfb resets the root to
     # black whenever its last client goes, and the board is a client.
     xsetroot -solid '#3a6ea5'
+    # Wine's stand-in for a taskbar tray sits in the top left corner, where
+    # the 200 % board's margin reaches.
+    for tray in $(xdotool search --name '^Wine System Tray$' 2>/dev/null); do
+      xdotool windowunmap --sync "$tray" 2>/dev/null || true
+    done
     import -window root "$SESSION/screen.ppm"
     convert "$SESSION/screen.ppm" -crop "$geometry" +repage "$PICTURES/$picture.ppm"
   fi
@@ -149,7 +158,7 @@ shoot_board() {  # mode picture [digits...]
   local mode=$1 picture=$2 status geometry
   shift 2
   local wanted=()
-  [ $# -gt 0 ] && wanted=("$(winpath "$exe")" "$YELLOW_STRIP" "$@")
+  [ $# -gt 0 ] && wanted=("$(winpath "$exe")" "$STRIP" "$@")
   for attempt in 1 2 3; do
     start_board "$mode"
     status=0
@@ -172,6 +181,20 @@ shoot_board 2 mode-compact "${DIGITS[@]}"
 stop_board
 shoot_board 3 mode-motto
 stop_board
+
+# The board at 200 %: a board reads the system DPI (LogPixels) when it starts.
+# Set back afterwards, so the rest of the session runs at 100 %.
+set_dpi() { "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+set_dpi 192
+STRIP=$YELLOW_STRIP_200
+shoot_board 1 board-200 "${DIGITS[@]}"
+stop_board
+set_dpi 96
+STRIP=$YELLOW_STRIP
+# Side by side on the desktop colour, tops level.
+convert "$PICTURES/mode-full.ppm" "$PICTURES/board-200.ppm" -background '#3a6ea5' -gravity north \
+  +append "$PICTURES/scale-200.ppm"
+rm "$PICTURES/board-200.ppm"
 
 # PNG without the time stamps ImageMagick would add, so equal pictures are
 # equal files.

@@ -2,6 +2,7 @@
 
 #include "ui/control_text.h"
 #include "ui/data_exchange.h"
+#include "ui/display_dpi.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -164,6 +165,7 @@ INT_PTR CALLBACK DialogBase::DialogProc(HWND hWnd, UINT message, WPARAM wParam, 
         auto* self = reinterpret_cast<DialogBase*>(lParam);
         ::SetWindowLongPtrA(hWnd, DWLP_USER, lParam);
         self->m_hWnd = hWnd;
+        FitSystemFontDialogToItsFont(hWnd);
         return self->OnInitDialog();
     }
     auto* self = reinterpret_cast<DialogBase*>(::GetWindowLongPtrA(hWnd, DWLP_USER));

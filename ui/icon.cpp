@@ -1,5 +1,8 @@
 #include "ui/icon.h"
 
+#include "core/display_scale.h"
+#include "ui/display_dpi.h"
+
 namespace {
 
 HICON LoadIconImage(int id, int size, UINT flags)
@@ -9,6 +12,8 @@ HICON LoadIconImage(int id, int size, UINT flags)
 }
 
 }  // namespace
+
+int ButtonIconSize() { return ScaleLength(16, WindowDpi(nullptr)); }
 
 IconResource::IconResource(int id) : m_icon(LoadIconImage(id, 0, LR_DEFAULTSIZE)) {}
 

@@ -2,6 +2,10 @@
 #pragma once
 #include <windows.h>
 
+// The size of a small icon on a button: 16 pixels at 100 %, and the picture
+// made for the display scale above it.
+int ButtonIconSize();
+
 class IconResource {
 public:
     IconResource() = default;

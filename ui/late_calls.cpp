@@ -21,7 +21,7 @@ Declared* Found(const char* dll, const char* name)
 }
 
 // Calls the function when it was found; otherwise returns `failed`.
-#define LATE_CALL(dll, name, failed, ...)                                         \
+#define LATE_CALL(dll, name, failed, ...)                                          \
     static decltype(&::name) const function = Found<decltype(::name)>(dll, #name); \
     if (!function) {                                                               \
         ::SetLastError(ERROR_PROC_NOT_FOUND);                                      \
@@ -121,7 +121,10 @@ HWND MCIWndCreateA(HWND parent, HINSTANCE instance, DWORD style, LPCSTR file)
     LATE_CALL(kVideo, MCIWndCreateA, nullptr, parent, instance, style, file);
 }
 
-BOOL ChooseColorA(LPCHOOSECOLORA chooser) { LATE_CALL(kCommonDialogs, ChooseColorA, FALSE, chooser); }
+BOOL ChooseColorA(LPCHOOSECOLORA chooser)
+{
+    LATE_CALL(kCommonDialogs, ChooseColorA, FALSE, chooser);
+}
 
 BOOL GetOpenFileNameA(LPOPENFILENAMEA choice)
 {

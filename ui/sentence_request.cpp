@@ -19,11 +19,11 @@ const DWORD kRequestFlags =
 void SetTimeouts(HINTERNET handle)
 {
     late::InternetSetOptionA(handle, INTERNET_OPTION_CONNECT_TIMEOUT,
-                         const_cast<DWORD*>(&kConnectTimeoutMs), sizeof(DWORD));
+                             const_cast<DWORD*>(&kConnectTimeoutMs), sizeof(DWORD));
     late::InternetSetOptionA(handle, INTERNET_OPTION_RECEIVE_TIMEOUT,
-                         const_cast<DWORD*>(&kReceiveTimeoutMs), sizeof(DWORD));
+                             const_cast<DWORD*>(&kReceiveTimeoutMs), sizeof(DWORD));
     late::InternetSetOptionA(handle, INTERNET_OPTION_SEND_TIMEOUT,
-                         const_cast<DWORD*>(&kReceiveTimeoutMs), sizeof(DWORD));
+                             const_cast<DWORD*>(&kReceiveTimeoutMs), sizeof(DWORD));
 }
 
 // One GET with its own connection, open for reading its answer.
@@ -60,12 +60,12 @@ bool Request::Send(HINTERNET session, const std::string& url)
         return false;
     }
     m_connection.Reset(late::InternetConnectA(session, host, parts.nPort, nullptr, nullptr,
-                                          INTERNET_SERVICE_HTTP, 0, 1));
+                                              INTERNET_SERVICE_HTTP, 0, 1));
     if (!m_connection.Get()) return false;
     const std::string target = std::string(*path ? path : "/") + query;
-    m_request.Reset(late::HttpOpenRequestA(m_connection.Get(), "GET", target.c_str(), nullptr, nullptr,
-                                       nullptr, kRequestFlags | (secure ? INTERNET_FLAG_SECURE : 0),
-                                       1));
+    m_request.Reset(late::HttpOpenRequestA(m_connection.Get(), "GET", target.c_str(), nullptr,
+                                           nullptr, nullptr,
+                                           kRequestFlags | (secure ? INTERNET_FLAG_SECURE : 0), 1));
     if (!m_request.Get()) return false;
     SetTimeouts(m_request.Get());
     return late::HttpSendRequestA(m_request.Get(), nullptr, 0, nullptr, 0) != FALSE;
@@ -75,8 +75,8 @@ int Request::Status() const
 {
     DWORD status = 0;
     DWORD size = sizeof status;
-    if (!late::HttpQueryInfoA(m_request.Get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
-                          &size, nullptr))
+    if (!late::HttpQueryInfoA(m_request.Get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER,
+                              &status, &size, nullptr))
         return 0;
     return static_cast<int>(status);
 }

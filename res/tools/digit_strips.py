@@ -1,6 +1,8 @@
 """The digit strips: twelve 26x34 cells (digits 0-9, a blank cell, a minus
 sign) of slanted seven-segment LED digits, 16 colours, hard edges only so
-that every lit pixel is exactly the board colour."""
+that every lit pixel is exactly the board colour. The same digits are drawn
+for larger display scales: the drawing is mapped onto the larger cell, so
+segments, gaps and outline grow with it and stay hard-edged."""
 
 import raster
 from imagefiles import VGA_PALETTE
@@ -43,6 +45,28 @@ STRIP_COLOURS = {
 }
 
 
+# The strips are made for these DPIs (100, 125, 150, 200 and 300 %).
+STRIP_DPIS = (96, 120, 144, 192, 288)
+
+
+def scale_length(length, dpi):
+    """length pixels at 96 dpi, at dpi: the nearest pixel, halves up, as the
+    board rounds them."""
+    return (length * dpi + 48) // 96
+
+
+class Cell:
+    """The cell at one DPI: its size, and how the 96-dpi drawing maps onto
+    it. The outline is about a 96-dpi pixel wide."""
+
+    def __init__(self, dpi):
+        self.width = scale_length(CELL_WIDTH, dpi)
+        self.height = scale_length(CELL_HEIGHT, dpi)
+        self.sx = self.width / CELL_WIDTH
+        self.sy = self.height / CELL_HEIGHT
+        self.outline = max(1, scale_length(1, dpi))
+
+
 def _slanted(x, y):
     return (x + SLANT * (MIDDLE - y), y)
 
@@ -72,32 +96,49 @@ def _segments_of_cell(cell):
     return DIGIT_SEGMENTS[cell]
 
 
-def _segment_body(picture, name, left):
+def _segment_body(picture, name, left, geometry):
     start, end = SEGMENT_LINES[name]
-    points = [(x + left, y) for x, y in _segment_outline(start, end)]
+    points = [(x * geometry.sx + left, y * geometry.sy)
+              for x, y in _segment_outline(start, end)]
     return picture.mask(raster.polygon(points))
 
 
-def _draw_cell(picture, cell, colour_index, outline_index):
-    """Lit segments in the board colour, each ringed by a one-pixel line in
-    the outline colour; where two lit segments meet, that line is what keeps
-    them apart."""
-    bodies = [_segment_body(picture, name, cell * CELL_WIDTH)
-              for name in _segments_of_cell(cell)]
-    lit = set().union(*bodies)
+def _ring(picture, lit, index):
+    """Marks the pixels next to lit (left, right, above, below) that are not
+    lit; returns them."""
+    ring = set()
     for x, y in lit:
         for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-            if (x + dx, y + dy) not in lit:
-                picture.pixels[y + dy][x + dx] = outline_index
+            neighbour = (x + dx, y + dy)
+            if neighbour not in lit and 0 <= neighbour[0] < picture.width \
+                    and 0 <= neighbour[1] < picture.height:
+                ring.add(neighbour)
+    for x, y in ring:
+        picture.pixels[y][x] = index
+    return ring
+
+
+def _draw_cell(picture, cell, colour_index, outline_index, geometry):
+    """Lit segments in the board colour, each ringed by a line in the outline
+    colour; where two lit segments meet, that line is what keeps them
+    apart."""
+    bodies = [_segment_body(picture, name, cell * geometry.width, geometry)
+              for name in _segments_of_cell(cell)]
+    lit = set().union(*bodies)
+    ringed = set(lit)
+    for _ in range(geometry.outline):
+        ringed |= _ring(picture, ringed, outline_index)
     for x, y in lit:
         picture.pixels[y][x] = colour_index
 
 
-def strip_indices(segment_rgb):
-    """Palette indices of a whole strip lit in segment_rgb."""
+def strip_indices(segment_rgb, dpi=96):
+    """Palette indices of a whole strip lit in segment_rgb, made for dpi."""
     colour_index = VGA_PALETTE.index(segment_rgb)
     outline_index = VGA_PALETTE.index(OUTLINE_RGB)
-    picture = raster.IndexedPicture(CELL_WIDTH * CELL_COUNT, CELL_HEIGHT)
+    geometry = Cell(dpi)
+    picture = raster.IndexedPicture(geometry.width * CELL_COUNT,
+                                    geometry.height)
     for cell in range(CELL_COUNT):
-        _draw_cell(picture, cell, colour_index, outline_index)
+        _draw_cell(picture, cell, colour_index, outline_index, geometry)
     return picture

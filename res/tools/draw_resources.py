@@ -23,11 +23,17 @@ def _write(out_dir, name, data):
         handle.write(data)
 
 
+def strip_file_name(name, dpi):
+    """digits_red.bmp at 96 dpi, digits_red_144.bmp at 144."""
+    return name if dpi == 96 else name.replace(".bmp", "_%d.bmp" % dpi)
+
+
 def write_digit_strips(out_dir):
     for name, segment_rgb in digit_strips.STRIP_COLOURS.items():
-        picture = digit_strips.strip_indices(segment_rgb)
-        _write(out_dir, name, imagefiles.bmp_4bit(
-            picture.width, picture.height, picture.pixels))
+        for dpi in digit_strips.STRIP_DPIS:
+            picture = digit_strips.strip_indices(segment_rgb, dpi)
+            _write(out_dir, strip_file_name(name, dpi), imagefiles.bmp_4bit(
+                picture.width, picture.height, picture.pixels))
 
 
 def write_chalkboard(out_dir):

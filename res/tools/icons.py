@@ -5,7 +5,8 @@ pictures, on a 32-unit grid. Each function paints one size onto a Canvas."""
 from raster import (Canvas, arc, circle, line, polygon, radial_gradient, rect,
                     ring, rounded_rect, vertical_gradient)
 
-SIZES = (16, 32)
+# 16 and 32 at 100 %; the rest for 125, 150 and 200 % (small and large icons).
+SIZES = (16, 20, 24, 32, 40, 48, 64)
 
 INK_TOP, INK_BOTTOM = (74, 84, 104), (30, 36, 50)
 NEAR_WHITE = (250, 250, 246)
@@ -151,7 +152,7 @@ def taviro(size):
     canvas.fill(rect(6 * u, 9 * u, 17 * u, 10 * u), chalk)
     canvas.fill(rect(6 * u, 13 * u, 13 * u, 14 * u), chalk, 0.8)
     if size >= 32:
-        canvas.fill(rect(6, 17, 11, 18), chalk, 0.6)
+        canvas.fill(rect(6 * u, 17 * u, 11 * u, 18 * u), chalk, 0.6)
     _clock(canvas, 22 * u, 18 * u, 8.5 * u, u)
     return canvas
 

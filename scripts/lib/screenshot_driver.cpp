@@ -22,6 +22,7 @@
 // went by unseen with exit code 2 (the caller may start again).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -180,20 +181,34 @@ int SaveSettled(const RECT& area, const std::string& path)
     return WaitSettled(area, nullptr, kSettledForMs, path);
 }
 
-// The pixels of one digit strip bitmap of the board's own resources.
+// The pixels of one digit strip bitmap of the board's own resources, whose
+// twelve cells are as large as the board's (the strip made for its scale).
 class Strip {
 public:
-    Strip(const std::string& exe, int id)
-        : m_loaded(BitmapResourcePixels(exe.c_str(), id, 312, 34, &m_pixels))
+    Strip(const std::string& exe, int id, SIZE cell)
+        : m_cell(cell),
+          m_loaded(BitmapResourcePixels(exe.c_str(), id, 12 * cell.cx, cell.cy, &m_pixels))
     {
     }
     bool Loaded() const { return m_loaded; }
-    DWORD CellPixel(int cell, int x, int y) const { return m_pixels[y * 312 + cell * 26 + x]; }
+    SIZE Cell() const { return m_cell; }
+    DWORD CellPixel(int cell, int x, int y) const
+    {
+        return m_pixels[y * 12 * m_cell.cx + cell * m_cell.cx + x];
+    }
 
 private:
+    SIZE m_cell;
     std::vector<DWORD> m_pixels;  // before m_loaded, which reads into it
     bool m_loaded;
 };
+
+// A digit cell of the board: the days board holds three.
+SIZE CellOf(HWND board)
+{
+    const RECT days = WindowRect(::GetDlgItem(board, IDC_BOARD_DAYS));
+    return {(days.right - days.left) / 3, days.bottom - days.top};
+}
 
 const int kBlankCell = 10;
 
@@ -210,21 +225,29 @@ bool BoardShows(const Capture& shot, HWND control, const Strip& strip,
                 const std::vector<int>& cells)
 {
     const RECT rect = WindowRect(control);
+    const SIZE cell = strip.Cell();
     for (size_t i = 0; i < cells.size(); ++i)
-        for (int y = 0; y < 34; ++y)
-            for (int x = 0; x < 26; ++x)
-                if (shot.AtScreen(rect.left + static_cast<int>(i) * 26 + x, rect.top + y) !=
+        for (int y = 0; y < cell.cy; ++y)
+            for (int x = 0; x < cell.cx; ++x)
+                if (shot.AtScreen(rect.left + static_cast<int>(i) * cell.cx + x, rect.top + y) !=
                     strip.CellPixel(cells[i], x, y))
                     return false;
     return true;
 }
 
-// The board with the desktop round it: the 5 pixels it keeps from the screen's
-// top and right edges, on every side.
+// The board with the desktop round it: the 5 pixels (at 100 %) it keeps from
+// the screen's top and right edges, on every side, and no more than the
+// screen holds (a 200 % board is taller than the display).
 RECT BoardArea(HWND board)
 {
     RECT area = WindowRect(board);
-    InflateRect(&area, 5, 5);
+    // 5 pixels on a 624-pixel-wide board, in every mode.
+    const int margin = ((area.right - area.left) * 5 + 312) / 624;
+    InflateRect(&area, margin, margin);
+    area.left = std::max<LONG>(area.left, 0);
+    area.top = std::max<LONG>(area.top, 0);
+    area.right = std::min<LONG>(area.right, ::GetSystemMetrics(SM_CXSCREEN));
+    area.bottom = std::min<LONG>(area.bottom, ::GetSystemMetrics(SM_CYSCREEN));
     return area;
 }
 
@@ -261,7 +284,13 @@ void PrintGeometry(const RECT& area)
 // argv: EXE STRIP DAYS HOURS MINUTES SECONDS, or nothing.
 int WaitForBoard(int argc, char** argv)
 {
-    HWND board = WaitFor(FindBoard, kWindowWaitMs);
+    // Shown once it has laid itself out for the display's scale.
+    HWND board = WaitFor(
+        [] {
+            HWND found = FindBoard();
+            return found && ::IsWindowVisible(found) ? found : nullptr;
+        },
+        kWindowWaitMs);
     if (!board) return Fail("no board appeared");
     const RECT area = BoardArea(board);
     if (argc == 0) {
@@ -270,7 +299,7 @@ int WaitForBoard(int argc, char** argv)
         return result;
     }
     if (argc != 6) return Fail("board: give the exe, the strip and all four numbers, or nothing");
-    const Strip strip(argv[0], std::atoi(argv[1]));
+    const Strip strip(argv[0], std::atoi(argv[1]), CellOf(board));
     if (!strip.Loaded()) return Fail("cannot read the digit strip from the exe");
     std::vector<std::vector<int>> cells;
     if (!WantedCells(argv + 2, &cells)) return Fail("board: a number does not fit its digit board");
@@ -289,7 +318,7 @@ int BoardShowsNow(int argc, char** argv)
     HWND board = FindBoard();
     if (!board) return Fail("no board");
     if (argc != 6) return Fail("shows: give the exe, the strip and all four numbers");
-    const Strip strip(argv[0], std::atoi(argv[1]));
+    const Strip strip(argv[0], std::atoi(argv[1]), CellOf(board));
     std::vector<std::vector<int>> cells;
     if (!strip.Loaded() || !WantedCells(argv + 2, &cells)) return Fail("shows: bad arguments");
     return ShowsNumbers(Capture(BoardArea(board)), board, strip, cells) ? 0 : 2;

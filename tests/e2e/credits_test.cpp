@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,11 +48,12 @@ bool RowsEqual(const Capture& a, int rowA, const Capture& b, int rowB)
 
 // How many rows `later` has moved up against `earlier`, compared over the
 // finished lines; -1 when no shift up to maxShift matches.
-int ScrolledRows(const Capture& earlier, const Capture& later, int maxShift)
+int ScrolledRows(const Capture& earlier, const Capture& later, int maxShift,
+                 int enteringRows = kEnteringRows)
 {
     for (int shift = 0; shift <= maxShift; ++shift) {
         bool same = true;
-        for (int y = 0; same && y + shift < later.Height() - kEnteringRows; ++y)
+        for (int y = 0; same && y + shift < later.Height() - enteringRows; ++y)
             same = RowsEqual(later, y, earlier, y + shift);
         if (same) return shift;
     }
@@ -114,6 +116,64 @@ protected:
 
 std::unique_ptr<Board> CreditsTest::s_board;
 
+// The steps the text takes up on screen over 600 ms, and that time. Each
+// change seen is a step of whole rows; a busy machine may let a tick or two
+// pass between captures.
+std::vector<int> ScrollSteps(const std::function<Capture()>& capture, Capture earlier,
+                             int enteringRows, DWORD* elapsed)
+{
+    const DWORD startedAt = ::GetTickCount();
+    std::vector<int> steps;
+    while (::GetTickCount() - startedAt < 600) {
+        Capture later = capture();
+        if (later.SameAs(earlier)) continue;
+        steps.push_back(ScrolledRows(earlier, later, 40, enteringRows));
+        earlier = std::move(later);
+    }
+    *elapsed = ::GetTickCount() - startedAt;
+    return steps;
+}
+
+// At 200 % the lines are twice as tall and the text moves two pixels a tick:
+// as many lines pass each second as at 100 %.
+TEST(CreditsScale, AtTwoHundredPercentTheTextMovesTwoPixelsATick)
+{
+    const SystemDpi systemDpi(192);
+    Board board(FreshFolder("credits-200"));
+    ASSERT_TRUE(board.WaitForWindow());
+    PostCommand(board.Window(), ID_MENU_ABOUT);
+    const DWORD pid = board.ProcessId();
+    HWND dialog = WaitFor([pid] { return FindDialog(pid, kCaption); }, 10000);
+    ASSERT_NE(nullptr, dialog);
+    const auto capture = [dialog] {
+        return Capture(ClientRectOnScreen(::GetDlgItem(dialog, IDC_CREDITS)));
+    };
+    Capture earlier = capture();
+    ASSERT_TRUE(WaitUntil([&] {
+        earlier = capture();
+        const int top = TopWhiteRow(earlier);
+        return top >= 0 && top <= earlier.Height() - 2 * kEnteringRows - 40;
+    }));
+    DWORD elapsed = 0;
+    const std::vector<int> steps = ScrollSteps(capture, earlier, 2 * kEnteringRows, &elapsed);
+    ASSERT_FALSE(steps.empty()) << "the text moved";
+    int moved = 0;
+    for (int step : steps) {
+        EXPECT_EQ(0, step % 2) << "whole ticks of two pixels";
+        moved += step;
+    }
+    EXPECT_EQ(2, *std::min_element(steps.begin(), steps.end())) << "a tick moves two pixels";
+    EXPECT_LE(moved, 2 * static_cast<int>(elapsed / kTickMs) + 4);
+    // The lines are drawn for the scale: a line of letters taller than the
+    // largest font of 100 % (21 pixels, letters and gaps together).
+    int tallest = 0;
+    for (int y = 0, run = 0; y < earlier.Height(); ++y) {
+        run = WhiteRunStarts(earlier, y).empty() ? 0 : run + 1;
+        tallest = std::max(tallest, run);
+    }
+    EXPECT_GT(tallest, 21) << "letters drawn for the scale";
+}
+
 TEST_F(CreditsTest, AboutShowsWhiteTextOnBlack)
 {
     ASSERT_NE(OpenCredits(), nullptr);
@@ -128,19 +188,11 @@ TEST_F(CreditsTest, TextMovesUpAPixelPerTick)
 {
     ASSERT_NE(OpenCredits(), nullptr);
     // Finished lines above the entering one, so the comparison has text.
-    Capture earlier = WaitForTextRows(kEnteringRows + 20);
-    const DWORD startedAt = ::GetTickCount();
-    // Each change seen on screen is a step of whole rows; a busy machine may
-    // let a tick or two pass between captures, but never moves faster than a
-    // pixel per tick.
-    std::vector<int> steps;
-    while (::GetTickCount() - startedAt < 600) {
-        Capture later = CaptureCredits();
-        if (later.SameAs(earlier)) continue;
-        steps.push_back(ScrolledRows(earlier, later, 40));
-        earlier = std::move(later);
-    }
-    const DWORD elapsed = ::GetTickCount() - startedAt;
+    const Capture earlier = WaitForTextRows(kEnteringRows + 20);
+    DWORD elapsed = 0;
+    // Never faster than a pixel per tick.
+    const std::vector<int> steps =
+        ScrollSteps([this] { return CaptureCredits(); }, earlier, kEnteringRows, &elapsed);
     ASSERT_FALSE(steps.empty()) << "the text moved";
     int moved = 0;
     for (int step : steps) {

@@ -449,3 +449,28 @@ RECT ClientRectOnScreen(HWND window)
     ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
     return rect;
 }
+
+SystemDpi::SystemDpi(int dpi)
+{
+    ::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
+                      KEY_READ | KEY_WRITE, nullptr, &m_key, nullptr);
+    DWORD size = sizeof m_old;
+    m_hadOld = ::RegQueryValueExA(m_key, "LogPixels", nullptr, nullptr,
+                                  reinterpret_cast<BYTE*>(&m_old), &size) == ERROR_SUCCESS;
+    Set(dpi);
+}
+
+SystemDpi::~SystemDpi()
+{
+    if (m_hadOld)
+        Set(m_old);
+    else
+        ::RegDeleteValueA(m_key, "LogPixels");
+    ::RegCloseKey(m_key);
+}
+
+void SystemDpi::Set(DWORD dpi)
+{
+    ::RegSetValueExA(m_key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                     sizeof dpi);
+}

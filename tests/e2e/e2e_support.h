@@ -59,6 +59,22 @@ private:
     bool m_mayEnd = false;
 };
 
+// Sets the system DPI (LogPixels) that boards started from now on see, as
+// Windows does for a display scale; puts the old value back when it goes.
+class SystemDpi {
+public:
+    explicit SystemDpi(int dpi);
+    ~SystemDpi();
+    SystemDpi(const SystemDpi&) = delete;
+    SystemDpi& operator=(const SystemDpi&) = delete;
+
+private:
+    void Set(DWORD dpi);
+    HKEY m_key = nullptr;
+    DWORD m_old = 0;
+    bool m_hadOld = false;
+};
+
 // Every child window of a window, at any depth.
 std::vector<HWND> ChildWindowsOf(HWND parent);
 // Top-level windows of a process (all of them, visible or not).

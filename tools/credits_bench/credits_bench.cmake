@@ -7,6 +7,7 @@ add_executable(credits_bench
   ${CMAKE_SOURCE_DIR}/credits/CreditScroller.cpp
   ${CMAKE_SOURCE_DIR}/credits/CreditScrollerCanvas.cpp
   ${CMAKE_SOURCE_DIR}/ui/subclassed_window.cpp
+  ${CMAKE_SOURCE_DIR}/ui/display_dpi.cpp
   ${CMAKE_SOURCE_DIR}/res/Taviro.rc)
 add_dependencies(credits_bench taviro_pictures)
 target_include_directories(credits_bench PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)

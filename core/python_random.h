@@ -1,0 +1,20 @@
+// The random numbers of Python's random.Random for an integer seed (the
+// Mersenne Twister as Python seeds it), so pictures drawn here from a seed
+// match those the drawing tool draws from the same seed.
+#pragma once
+
+#include <cstdint>
+
+class PythonRandom {
+public:
+    explicit PythonRandom(uint32_t seed);
+    double Random();  // in [0, 1), 53 bits
+    double Uniform(double low, double high) { return low + (high - low) * Random(); }
+
+private:
+    uint32_t Next();
+
+    static constexpr int kSize = 624;
+    uint32_t m_state[kSize];
+    int m_index = kSize;
+};

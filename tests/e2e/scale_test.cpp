@@ -1,0 +1,337 @@
+// The board at display scales of 100 to 200 %: under Wine the system DPI
+// (LogPixels) is what a board sees, read when it starts, so each case sets
+// it for the boards it starts and puts it back afterwards.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/chalkboard.h"
+#include "core/display_scale.h"
+#include "core/settings_keys.h"
+#include "resource.h"
+#include "tests/e2e/e2e_support.h"
+#include "tests/e2e/screen_pixels.h"
+#include "tests/e2e/settings_support.h"
+#include "tests/e2e/sound_support.h"
+
+namespace {
+
+// The board at 100 %: its window and, inside it, the chalkboard.
+const int kWindowWidth = 624, kWindowHeight = 412;
+const int kFrame = 10;
+
+std::string FolderWithTypedMotto(const std::string& name)
+{
+    const std::string folder = FreshFolder(name);
+    WriteFileBytes(folder + "\\Text.ini", IniText({{KeyName(kAutoMotto), "0"},
+                                                   {KeyName(kOwnMotto), "一寸光阴一寸金"},
+                                                   {KeyName(kSignature), "初三（2）班"},
+                                                   {KeyName(kYear), "2026"},
+                                                   {KeyName(kMonth), "7"},
+                                                   {KeyName(kDay), "3"}}));
+    return folder;
+}
+
+int StripIdFor(int dpi)
+{
+    switch (dpi) {
+    case 120:
+        return IDB_DIGITS_YELLOW_120;
+    case 144:
+        return IDB_DIGITS_YELLOW_144;
+    case 192:
+        return IDB_DIGITS_YELLOW_192;
+    case 288:
+        return IDB_DIGITS_YELLOW_288;
+    }
+    return IDB_DIGITS_YELLOW;
+}
+
+// The yellow strip made for `dpi`, as the exe holds it.
+class Strip {
+public:
+    explicit Strip(int dpi)
+        : m_width(DigitCellWidth(dpi)), m_height(DigitCellHeight(dpi)), m_stripWidth(12 * m_width)
+    {
+        m_read = BitmapResourcePixels(std::getenv("TAVIRO_EXE"), StripIdFor(dpi), m_stripWidth,
+                                      m_height, &m_pixels);
+    }
+    bool Read() const { return m_read; }
+    int CellWidth() const { return m_width; }
+    int CellHeight() const { return m_height; }
+    // The strip cell (0-9, 10 blank) the board cell on screen shows, or -1
+    // when it shows none of them pixel for pixel.
+    int CellShown(const Capture& shot, int left) const
+    {
+        for (int cell = 0; cell <= 10; ++cell) {
+            bool same = true;
+            for (int y = 0; y < m_height && same; ++y)
+                for (int x = 0; x < m_width && same; ++x) {
+                    const DWORD rgb = m_pixels[y * m_stripWidth + cell * m_width + x];
+                    same = shot.At(left + x, y) ==
+                           RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+                }
+            if (same) return cell;
+        }
+        return -1;
+    }
+
+private:
+    int m_width, m_height, m_stripWidth;
+    bool m_read = false;
+    std::vector<DWORD> m_pixels;
+};
+
+RECT ItemRectInWindow(HWND window, int id)
+{
+    RECT rect = WindowRectOf(::GetDlgItem(window, id));
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// The cells every board shows, checked against the strip made for the DPI.
+void ExpectBoardsDrawnFromStrip(HWND window, int dpi)
+{
+    const Strip strip(dpi);
+    ASSERT_TRUE(strip.Read()) << dpi;
+    struct Board {
+        int id, cells;
+    };
+    for (const Board& board : {Board{IDC_BOARD_DAYS, 3}, Board{IDC_BOARD_HOURS, 2},
+                               Board{IDC_BOARD_MINUTES, 2}, Board{IDC_BOARD_SECONDS, 2}}) {
+        const RECT rect = WindowRectOf(::GetDlgItem(window, board.id));
+        EXPECT_EQ(board.cells * strip.CellWidth(), rect.right - rect.left) << dpi;
+        EXPECT_EQ(strip.CellHeight(), rect.bottom - rect.top) << dpi;
+        const Capture shot = SettledCapture(rect);
+        for (int cell = 0; cell < board.cells; ++cell)
+            EXPECT_NE(-1, strip.CellShown(shot, cell * strip.CellWidth()))
+                << "board " << board.id << " cell " << cell << " at " << dpi << " dpi";
+    }
+}
+
+struct Screens {
+    Capture withBoard;
+    Capture desktop;
+};
+
+// The window's area with the board and, the board hidden, the desktop: where
+// both are the same the board is see-through. A 200 % board is taller than
+// the test display; only what lies on the screen can be read.
+Screens CaptureWithAndWithout(const Board& board)
+{
+    RECT area = WindowRectOf(board.Window());
+    area.right = std::min<LONG>(area.right, ::GetSystemMetrics(SM_CXSCREEN));
+    area.bottom = std::min<LONG>(area.bottom, ::GetSystemMetrics(SM_CYSCREEN));
+    Capture withBoard = SettledCapture(area);
+    ::ShowWindow(board.Window(), SW_HIDE);
+    WaitUntil([&] { return !::IsWindowVisible(board.Window()); }, 5000);
+    Capture desktop = SettledCapture(area);
+    ::ShowWindow(board.Window(), SW_SHOWNOACTIVATE);
+    return {std::move(withBoard), std::move(desktop)};
+}
+
+bool SeeThrough(const Screens& screens, int x, int y)
+{
+    return screens.withBoard.At(x, y) == screens.desktop.At(x, y);
+}
+
+int SeeThroughIn(const Screens& screens, const RECT& rect)
+{
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) count += SeeThrough(screens, x, y);
+    return count;
+}
+
+bool InsideAny(const std::vector<RECT>& rects, int x, int y)
+{
+    for (const RECT& rect : rects)
+        if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom) return true;
+    return false;
+}
+
+TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
+{
+    int titleSeeThroughAt96 = 0;
+    for (int dpi : {96, 120, 144, 192}) {
+        SystemDpi systemDpi(dpi);
+        BoardOptions options;
+        options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
+        Board board(FolderWithTypedMotto("scale"), options);
+        ASSERT_TRUE(board.WaitForWindow()) << dpi;
+        const auto scaled = [dpi](int length) { return ScaleLength(length, dpi); };
+        ASSERT_TRUE(WaitUntil([&] {
+            const RECT rect = WindowRectOf(board.Item(IDC_BOARD_DAYS));
+            return rect.bottom - rect.top == DigitCellHeight(dpi);
+        })) << dpi;
+
+        // The window: 624 by 412 at 100 %, in the top right corner.
+        RECT client{};
+        ::GetClientRect(board.Window(), &client);
+        EXPECT_EQ(scaled(kWindowWidth), client.right) << dpi;
+        EXPECT_EQ(scaled(kWindowHeight), client.bottom) << dpi;
+        RECT workArea{};
+        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+        const RECT window = WindowRectOf(board.Window());
+        EXPECT_EQ(workArea.right - scaled(5), window.right) << dpi;
+        EXPECT_EQ(workArea.top + scaled(5), window.top) << dpi;
+
+        ExpectBoardsDrawnFromStrip(board.Window(), dpi);
+
+        const Screens screens = CaptureWithAndWithout(board);
+        // The chalkboard covers the same share of the window as at 100 %:
+        // opaque up to its scaled right and bottom edges, see-through beyond.
+        const int right = scaled(kChalkboardWidth), bottom = scaled(kChalkboardHeight);
+        EXPECT_FALSE(SeeThrough(screens, right - 1, bottom / 2)) << dpi;
+        EXPECT_TRUE(SeeThrough(screens, right + 1, bottom / 2)) << dpi;
+        EXPECT_FALSE(SeeThrough(screens, right / 2, bottom - 1)) << dpi;
+        EXPECT_TRUE(SeeThrough(screens, right / 2, bottom + 1)) << dpi;
+
+        // Where no text or board lies, the chalkboard shows exactly the
+        // picture drawn for the scale; at 100 % that is the picture in the
+        // exe, as before.
+        std::vector<DWORD> picture;
+        if (dpi == kBaseDpi) {
+            ASSERT_TRUE(BitmapResourcePixels(std::getenv("TAVIRO_EXE"), IDB_CHALKBOARD,
+                                             kChalkboardWidth, kChalkboardHeight, &picture));
+        } else {
+            const RgbPicture drawn = DrawChalkboard(dpi);
+            picture.assign(drawn.pixels.begin(), drawn.pixels.end());
+        }
+        std::vector<RECT> controls;
+        for (int id : {IDC_TITLE, IDC_DAY_UNIT, IDC_MOTTO, IDC_BOARD_DAYS, IDC_BOARD_HOURS,
+                       IDC_BOARD_MINUTES, IDC_BOARD_SECONDS, IDC_MOTTO_HEADING, IDC_HOUR_UNIT,
+                       IDC_MINUTE_UNIT, IDC_SECOND_UNIT})
+            controls.push_back(ItemRectInWindow(board.Window(), id));
+        int wrong = 0, compared = 0;
+        for (int y = 0; y < bottom; y += 3)
+            for (int x = 0; x < right; x += 3) {
+                if (InsideAny(controls, x, y)) continue;
+                const DWORD rgb = picture[static_cast<size_t>(y) * right + x];
+                ++compared;
+                wrong += screens.withBoard.At(x, y) !=
+                         RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+            }
+        EXPECT_GT(compared, 1000) << dpi;
+        EXPECT_EQ(0, wrong) << "chalkboard pixels unlike the picture at " << dpi << " dpi";
+
+        // The white title is see-through in its letters, exactly the key
+        // colour: letters of a font made for the DPI cover scale² as much.
+        // Their smoothed edges stay about a pixel wide, so the larger the
+        // letters, the larger the share of them that is see-through; a
+        // stretched picture would blur the edges wider and lose more.
+        const int titleSeeThrough =
+            SeeThroughIn(screens, ItemRectInWindow(board.Window(), IDC_TITLE));
+        if (dpi == kBaseDpi) titleSeeThroughAt96 = titleSeeThrough;
+        const double scaledArea = titleSeeThroughAt96 * (dpi / 96.0) * (dpi / 96.0);
+        EXPECT_GT(titleSeeThrough, 300) << dpi;
+        EXPECT_GE(titleSeeThrough, scaledArea * 0.95) << dpi;
+        EXPECT_LE(titleSeeThrough, scaledArea * 1.35) << dpi;
+
+        // The motto, its heading and signature (all in the motto colour) lie
+        // on the slate, inside the frame.
+        RECT motto{LONG_MAX, LONG_MAX, -1, -1};
+        for (int y = 0; y < screens.withBoard.Height(); ++y)
+            for (int x = 0; x < screens.withBoard.Width(); ++x)
+                if (screens.withBoard.At(x, y) == RGB(0, 255, 255)) {
+                    motto.left = std::min<LONG>(motto.left, x);
+                    motto.top = std::min<LONG>(motto.top, y);
+                    motto.right = std::max<LONG>(motto.right, x + 1);
+                    motto.bottom = std::max<LONG>(motto.bottom, y + 1);
+                }
+        ASSERT_GE(motto.right, 0) << "the motto shows at " << dpi;
+        EXPECT_GE(motto.left, scaled(kFrame)) << dpi;
+        EXPECT_GE(motto.top, scaled(kFrame)) << dpi;
+        EXPECT_LE(motto.right, right - scaled(kFrame)) << dpi;
+        EXPECT_LE(motto.bottom, bottom - scaled(kFrame)) << dpi;
+    }
+}
+
+// Windows tells a board moved to a display of another scale with
+// WM_DPICHANGED and a suggested window rectangle, which lives in the board's
+// own memory.
+TEST(BoardScale, APostedDpiChangeRedrawsTheBoardAtTheNewScale)
+{
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
+    Board board(FolderWithTypedMotto("dpi-changed"), options);
+    ASSERT_TRUE(board.WaitForWindow());
+    ASSERT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1));
+    const int dpi = 144;
+    const RECT suggested{40, 30, 40 + ScaleLength(kWindowWidth, dpi),
+                         30 + ScaleLength(kWindowHeight, dpi)};
+    void* remote = ::VirtualAllocEx(board.Process(), nullptr, sizeof suggested,
+                                    MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    ASSERT_NE(nullptr, remote);
+    ASSERT_TRUE(
+        ::WriteProcessMemory(board.Process(), remote, &suggested, sizeof suggested, nullptr));
+    ASSERT_TRUE(::PostMessageA(board.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                               reinterpret_cast<LPARAM>(remote)));
+
+    ASSERT_TRUE(WaitUntil([&] {
+        const RECT rect = WindowRectOf(board.Window());
+        return rect.left == suggested.left && rect.top == suggested.top;
+    })) << "the board takes the suggested place";
+    const RECT window = WindowRectOf(board.Window());
+    EXPECT_EQ(suggested.right, window.right);
+    EXPECT_EQ(suggested.bottom, window.bottom);
+    const RECT title = ItemRectInWindow(board.Window(), IDC_TITLE);
+    EXPECT_EQ(ScaleLength(600, dpi), title.right - title.left) << "the title, 600 wide at 100 %";
+    ExpectBoardsDrawnFromStrip(board.Window(), dpi);
+    ::VirtualFreeEx(board.Process(), remote, 0, MEM_RELEASE);
+}
+
+// Nothing of a dialog is cut off: it lies on the screen, and every control
+// lies inside it.
+void ExpectFitsOnScreen(HWND dialog, const char* name, int dpi)
+{
+    ASSERT_NE(nullptr, dialog) << name << " at " << dpi;
+    RECT workArea{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    const RECT window = WindowRectOf(dialog);
+    EXPECT_GE(window.left, workArea.left) << name << " at " << dpi;
+    EXPECT_GE(window.top, workArea.top) << name << " at " << dpi;
+    EXPECT_LE(window.right, workArea.right) << name << " at " << dpi;
+    EXPECT_LE(window.bottom, workArea.bottom) << name << " at " << dpi;
+    const RECT client = ClientRectOnScreen(dialog);
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child)) continue;
+        const RECT rect = WindowRectOf(child);
+        char className[32] = {};
+        ::GetClassNameA(child, className, sizeof className);
+        const int bottom = std::string(className) == "ComboBox"
+                               ? rect.top + 1  // a closed list's height is its edit's
+                               : rect.bottom;
+        EXPECT_TRUE(rect.left >= client.left && rect.top >= client.top &&
+                    rect.right <= client.right && bottom <= client.bottom)
+            << name << " control " << ::GetDlgCtrlID(child) << " at " << dpi;
+    }
+}
+
+TEST(DialogScale, EveryDialogLiesOnTheScreenWithAllItsControlsFrom125To200Percent)
+{
+    for (int dpi : {120, 144, 192}) {
+        SystemDpi systemDpi(dpi);
+        Board board(sound_e2e::FolderWith("dialogs-scale", settings_e2e::SampleSettings()));
+        ASSERT_TRUE(board.WaitForWindow()) << dpi;
+        const sound_e2e::OpenedDialogs dialogs = sound_e2e::OpenSoundDialog(board);
+        ExpectFitsOnScreen(dialogs.settings, "settings", dpi);
+        ExpectFitsOnScreen(dialogs.sound, "sound", dpi);
+        settings_e2e::PressEscape(dialogs.sound);
+        ASSERT_TRUE(settings_e2e::WaitUntilGone(dialogs.sound)) << dpi;
+        // Saving tells the teacher to restart in a notice.
+        Click(dialogs.settings, IDOK);
+        ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, settings_e2e::kNoticeCaption),
+                           "notice", dpi);
+        sound_e2e::TakeNotice(board);
+        settings_e2e::WaitUntilGone(dialogs.settings);
+        PostCommand(board.Window(), ID_MENU_ABOUT);
+        ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, " 关于"), "credits", dpi);
+    }
+}
+
+}  // namespace
