@@ -241,6 +241,7 @@ TEST(SettingsFile, AReadOnlyFileIsNeverReplaced)
     WriteFileBytes(ini, IniText(SampleSettings()));
     const std::string before = ReadFileBytes(ini);
     ASSERT_TRUE(::SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_READONLY));
+    const DWORD attributes = ::GetFileAttributesA(ini.c_str());
     {
         Board board(folder);
         ASSERT_TRUE(board.WaitForWindow());
@@ -252,7 +253,7 @@ TEST(SettingsFile, AReadOnlyFileIsNeverReplaced)
         EXPECT_TRUE(::IsWindowVisible(dialog)) << "the dialog stays open";
     }
     EXPECT_EQ(before, ReadFileBytes(ini));
-    EXPECT_EQ(static_cast<DWORD>(FILE_ATTRIBUTE_READONLY), ::GetFileAttributesA(ini.c_str()));
+    EXPECT_EQ(attributes, ::GetFileAttributesA(ini.c_str()));
     EXPECT_EQ(std::vector<std::string>{"Text.ini"}, FilesIn(folder));
     ::SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
