@@ -138,8 +138,10 @@ TEST(BoardClock, PastTheTargetAllFourBoardsShowZero)
     }
 }
 
-// The digits are there in the very first paint, not a second later at the first tick: the
-// days board is never seen with blank cells before its number.
+// The digits are there in the very first paint, not a second later at the first tick: once
+// the chalkboard beside the days board is painted (the boards paint right after it, and before
+// any tick), the days board shows its number, not blank cells. A blank cell is all black, as
+// is a board not painted yet, hence the look at the chalkboard first.
 TEST(BoardClock, TheFirstPaintShowsTheDigits)
 {
     BoardOptions options;
@@ -147,19 +149,21 @@ TEST(BoardClock, TheFirstPaintShowsTheDigits)
     Board board(FolderWith("first", With(BaseEntries(), kBoardColour, "红色")), options);
     ASSERT_TRUE(board.WaitForWindow());
     const Strip strip(IDB_DIGITS_RED);
-    const int blank = 10;
     HWND days = board.Item(IDC_BOARD_DAYS);
-    // Blank cells (the boards before their first number) or the digits, whichever comes.
-    int blankPixels = 0;
-    int wrongPixels = 0;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            blankPixels = MismatchedPixels(days, strip, {blank, blank, blank});
-            wrongPixels = MismatchedPixels(days, strip, {1, 2, 3});
-            return blankPixels == 0 || wrongPixels == 0;
-        },
-        10000));
-    EXPECT_EQ(0, wrongPixels) << "the days board was painted blank first";
+    const RECT beside = [&] {
+        RECT rect = WindowRectOf(days);
+        return RECT{rect.left - 6, rect.top + 10, rect.left - 2, rect.top + 24};
+    }();
+    ASSERT_TRUE(WaitUntil([&] { return Capture(beside).Count(RGB(0, 0, 0)) == 0; }, 10000))
+        << "the chalkboard was never painted";
+    const RECT daysRect = WindowRectOf(days);
+    const Capture first = SettledCapture(daysRect);
+    int wrong = 0;
+    for (int cell = 0; cell < 3; ++cell)
+        for (int y = 0; y < 34; ++y)
+            for (int x = 0; x < 26; ++x)
+                wrong += first.At(cell * 26 + x, y) != strip.CellPixel(1 + cell, x, y);
+    EXPECT_EQ(0, wrong) << "the days board did not show 123 at its first paint";
 }
 
 // The board never turns invisible: a file it cannot make sense of reads as the default
