@@ -46,9 +46,11 @@ BOOL CTaviroDlg::OnInitDialog()
     LoadSettings();
     CreateFonts();
     LayOutForDpi();
-    PlaceTopRight();
+    if (!PlaceWhereDropped()) PlaceTopRight();
     MakeColourKeyed();
     LayOutByMode();
+    // The first paint shows the digits; the first tick is a second away.
+    ShowRemainingTime(CTime::GetCurrentTime());
     ::SetTimer(m_hWnd, kBoardTimer, 1000, nullptr);
     LONG exStyle = ::GetWindowLongA(m_hWnd, GWL_EXSTYLE);
     ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, (exStyle & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);

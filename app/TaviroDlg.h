@@ -1,5 +1,5 @@
-// The board window: a borderless, colour-keyed dialog in the top right corner
-// that counts down to the target moment.
+// The board window: a borderless, colour-keyed dialog in the top right corner,
+// or where the teacher last dropped it, that counts down to the target moment.
 #pragma once
 #include <windows.h>
 
@@ -40,6 +40,7 @@ private:
     void AddAboutItem();
     void CreateFonts();
     void PlaceTopRight();
+    bool PlaceWhereDropped();
     void MakeColourKeyed();
     void LayOutByMode();
     void AddNotifyIcon();
@@ -58,11 +59,15 @@ private:
     std::string FetchMottoBody();
 
     // Clock (TaviroDlgClock.cpp)
+    void ShowRemainingTime(CTime now);
     void PlaySoundFile();
 
     // Painting (TaviroDlgPaint.cpp)
     void PaintMinimised();
     void PaintBackground(HDC dc, const RECT& client);
+
+    // Where the board stands (TaviroDlgPlace.cpp)
+    void DragAndRememberPlace();
 
     // Mouse, menu and icon (TaviroDlgMenu.cpp)
     void OnSysCommand(WPARAM id, LPARAM lParam);

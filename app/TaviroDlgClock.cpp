@@ -15,17 +15,22 @@ void CTaviroDlg::OnTimer(UINT_PTR id)
         return;
     }
     const CTime now = CTime::GetCurrentTime();
-    const RemainingTime left = SplitRemaining(m_tmTarget - now);
-    if (m_settings.mode != DisplayMode::MottoOnly) {
-        m_boardDays.SetText(FormatInt(static_cast<int>(left.days)));
-        m_boardHours.SetText(FormatInt(static_cast<int>(left.hours)));
-        m_boardMinutes.SetText(FormatInt(static_cast<int>(left.minutes)));
-        m_boardSeconds.SetText(FormatInt(static_cast<int>(left.seconds)));
-    }
+    ShowRemainingTime(now);
     if (!m_schedule) return;
     const TickEvents events = m_schedule->OnTick(now.Seconds());
     if (events.restart) OnMenuRestart();
     if (events.play) PlaySoundFile();
+}
+
+// After the target the boards stay at 0 until a new target is set.
+void CTaviroDlg::ShowRemainingTime(CTime now)
+{
+    if (m_settings.mode == DisplayMode::MottoOnly) return;
+    const RemainingTime left = ShownRemaining(m_tmTarget - now);
+    m_boardDays.SetText(FormatInt(static_cast<int>(left.days)));
+    m_boardHours.SetText(FormatInt(static_cast<int>(left.hours)));
+    m_boardMinutes.SetText(FormatInt(static_cast<int>(left.minutes)));
+    m_boardSeconds.SetText(FormatInt(static_cast<int>(left.seconds)));
 }
 
 void CTaviroDlg::PlaySoundFile()

@@ -28,8 +28,7 @@ INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
         break;
     }
     case WM_LBUTTONDOWN:
-        // Drag the borderless board from any point of it.
-        ::SendMessageA(m_hWnd, WM_SYSCOMMAND, 0xF012, 0);
+        DragAndRememberPlace();
         break;
     case WM_NOTIFYICON_CALLBACK:
         return OnNotifyIcon(wParam, lParam);

@@ -1,5 +1,38 @@
 #include "core/board_place.h"
 
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+long long OverlapArea(const ScreenRect& a, const ScreenRect& b)
+{
+    const long long width =
+        static_cast<long long>(std::min(a.right, b.right)) - std::max(a.left, b.left);
+    const long long height =
+        static_cast<long long>(std::min(a.bottom, b.bottom)) - std::max(a.top, b.top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+}  // namespace
+
+std::optional<ScreenPoint> SavedPlaceToUse(std::optional<ScreenPoint> saved, int width, int height,
+                                           const std::vector<ScreenRect>& workAreas)
+{
+    if (!saved || width <= 0 || height <= 0) return std::nullopt;
+    // Far-out numbers from a hand-edited file must not overflow the board's corners.
+    const long long right = static_cast<long long>(saved->x) + width;
+    const long long bottom = static_cast<long long>(saved->y) + height;
+    if (right > INT32_MAX || bottom > INT32_MAX) return std::nullopt;
+    const ScreenRect board{saved->x, saved->y, static_cast<int>(right), static_cast<int>(bottom)};
+    // Monitors do not overlap, so the pieces on each add up.
+    long long shown = 0;
+    for (const ScreenRect& area : workAreas) shown += OverlapArea(board, area);
+    const long long whole = static_cast<long long>(width) * height;
+    if (shown * 4 < whole) return std::nullopt;
+    return saved;
+}
+
 PixelRect DefaultBoardRect(const PixelRect& workArea, int width, int height, int dpi)
 {
     const int margin = ScaleLength(5, dpi);

@@ -58,6 +58,15 @@ void ReadPlayback(const std::function<std::string(SettingKey)>& read, BoardSetti
     settings->soundFile = read(kSoundFile);
 }
 
+// Both numbers or no corner: half a corner cannot place the board.
+std::optional<ScreenPoint> ReadSavedPlace(const std::function<std::string(SettingKey)>& read)
+{
+    const std::optional<int> left = ReadNumber(read(kBoardLeft));
+    const std::optional<int> top = ReadNumber(read(kBoardTop));
+    if (!left || !top) return std::nullopt;
+    return ScreenPoint{*left, *top};
+}
+
 }  // namespace
 
 BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& read)
@@ -73,6 +82,7 @@ BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& re
     settings.mottoColour = ReadColour(read(kMottoColour));
     settings.mode = DisplayModeFrom(ReadInt(read(kMode)));
     ReadPlayback(read, &settings);
+    settings.savedPlace = ReadSavedPlace(read);
     return settings;
 }
 
@@ -80,7 +90,7 @@ std::function<std::string(SettingKey)> StoredOrDefault(StoredSetting stored, int
 {
     return [stored = std::move(stored), currentYear](SettingKey key) {
         std::optional<std::string> value = stored(key);
-        return value ? *value : DefaultValue(key, currentYear);
+        return value ? ValueOrDefault(key, *value, currentYear) : DefaultValue(key, currentYear);
     };
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/board_place.h"
 #include "core/settings_keys.h"
 
 // How much of the board shows. The file stores 1 and 2; every other number is motto-only, which
@@ -46,18 +47,21 @@ struct BoardSettings {
     int soundMinute = 0;
     int soundSecond = 0;
     std::string soundFile;
+    // Where the teacher last dropped the board; nothing when the file holds no such corner.
+    std::optional<ScreenPoint> savedPlace;
 };
 
-// Reads the board's 25 keys through `read`, which returns a key's stored value or "" when it
-// is missing. The typed motto (kOwnMotto) is not read while the web motto is on.
+// Reads the board's 25 keys and its place through `read`, which returns a key's stored value or ""
+// when it is missing. The typed motto (kOwnMotto) is not read while the web motto is on.
 BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& read);
 
 // A key's value as the file holds it; nothing when the file does not hold the key.
 using StoredSetting = std::function<std::optional<std::string>(SettingKey)>;
 
 // The board's reader: a key the file holds reads as stored, even when its value is empty; a
-// key it lacks reads as that key's default, so an empty, foreign-encoded or damaged file
-// shows the default board instead of an invisible one. The file itself is left as it is.
+// key it lacks, and a number key whose value holds no number, reads as that key's default, so
+// an empty, foreign-encoded or damaged file shows the default board instead of an invisible
+// one. The file itself is left as it is.
 std::function<std::string(SettingKey)> StoredOrDefault(StoredSetting stored, int currentYear);
 
 // "蓝色", "红色" and "黄色" pick their colour; every other word, "绿色" and "" included, is green.

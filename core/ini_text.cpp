@@ -163,3 +163,29 @@ std::optional<std::string> SectionValue(const SectionEntries& entries, const std
     }
     return std::nullopt;
 }
+
+SectionEntries SectionEntriesOf(const std::string& text, const std::string& section)
+{
+    const std::vector<Line> lines = SplitLines(text);
+    SectionEntries entries;
+    std::string name;
+    size_t at = 0;
+    while (at < lines.size() &&
+           !(SectionNameOf(Content(text, lines[at]), &name) && SameName(name, section)))
+        ++at;
+    for (size_t i = at + 1; i < lines.size(); ++i) {
+        const std::string content = Content(text, lines[i]);
+        if (SectionNameOf(content, &name)) break;
+        if (!IsBlankLine(content)) entries.push_back(Trimmed(content));
+    }
+    return entries;
+}
+
+KeyValueList ChangedValues(const SectionEntries& entries, const KeyValueList& values, size_t limit)
+{
+    KeyValueList changed;
+    for (const auto& [key, value] : values) {
+        if (SectionValue(entries, key, limit) != value) changed.emplace_back(key, value);
+    }
+    return changed;
+}

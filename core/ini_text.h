@@ -30,3 +30,13 @@ using SectionEntries = std::vector<std::string>;
 // names no key.
 std::optional<std::string> SectionValue(const SectionEntries& entries, const std::string& key,
                                         size_t limit);
+
+// The entries of the first section of that name in an INI text, as the section reader lists
+// them: each line up to the next section, blank lines left out. Nothing for a text without
+// that section.
+SectionEntries SectionEntriesOf(const std::string& text, const std::string& section);
+
+// The values a save must write: those whose key the entries lack or hold with another value,
+// as the key reader with `limit` reads it. A value the reader cut, or quoted, or wrapped in
+// blanks stays as it stands in the file when the same value comes back.
+KeyValueList ChangedValues(const SectionEntries& entries, const KeyValueList& values, size_t limit);

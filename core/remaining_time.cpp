@@ -18,4 +18,9 @@ RemainingTime SplitRemaining(long long spanSeconds)
     return remaining;
 }
 
+RemainingTime ShownRemaining(long long spanSeconds)
+{
+    return SplitRemaining(spanSeconds > 0 ? spanSeconds : 0);
+}
+
 long long WholeDaysUntil(int64_t target, int64_t now) { return (target - now) / kSecondsPerDay; }

@@ -13,5 +13,9 @@ struct RemainingTime {
 
 RemainingTime SplitRemaining(long long spanSeconds);
 
+// What the four boards show: the remaining time, and all zeros once the target has passed, so
+// that time after the exam never reads as time left.
+RemainingTime ShownRemaining(long long spanSeconds);
+
 // Whole days from now until the target, truncated toward zero (negative once it has passed).
 long long WholeDaysUntil(int64_t target, int64_t now);

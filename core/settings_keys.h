@@ -35,10 +35,16 @@ enum SettingKey {
     kSoundHour,
     kSoundMinute,
     kSoundSecond,
-    kSoundFile
+    kSoundFile,
+    // Where the teacher last dropped the board: its top-left corner in screen pixels. A new
+    // file does not hold them; they appear with the first drag.
+    kBoardLeft,
+    kBoardTop
 };
 
+// The keys a new settings file holds, and every key the board knows.
 inline constexpr int kSettingCount = kSoundFile + 1;
+inline constexpr int kKeyCount = kBoardTop + 1;
 
 // The table of keys holds what every reader and writer needs: a key's name in the file and its
 // default, which the defaults writer writes. Each reader still reads its keys one by one, because
@@ -48,8 +54,17 @@ inline constexpr int kSettingCount = kSoundFile + 1;
 // The name of a key, GBK, as it stands in the file.
 const char* KeyName(SettingKey key);
 
-// The value a new settings file gets for a key; only the year depends on the date.
+// The value a new settings file gets for a key; only the year depends on the date. The board's
+// place has none: "" stands for "top right".
 std::string DefaultValue(SettingKey key, int currentYear);
 
-// The 26 keys with the values a new settings file gets, in table order.
+// Whether the key holds a number (an integer or a flag) rather than text.
+bool IsNumberKey(SettingKey key);
+
+// A stored value as the readers take it: a number key whose value holds no number (blank,
+// spaces, letters) reads as its default, as if the key were missing; everything else as stored,
+// 0 included.
+std::string ValueOrDefault(SettingKey key, const std::string& stored, int currentYear);
+
+// The 26 keys with the values a new settings file gets, in table order (no place).
 std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear);

@@ -50,13 +50,15 @@ void CSetting::DoDataExchange(DataExchange& dx)
 BOOL CSetting::OnInitDialog()
 {
     DialogBase::OnInitDialog();
-    FillChoiceLists();
-    ReadTargetMoment();
-    ReadFlagsAndTexts();
-    ReadColours();
-    CheckSavedMode();
-    m_strMottoHeading = ReadSetting(kMottoHeading);
-    FillFontLists();
+    // One read of the file for all the boxes.
+    const SavedSettings saved;
+    FillChoiceLists(saved);
+    ReadTargetMoment(saved);
+    ReadFlagsAndTexts(saved);
+    ReadColours(saved);
+    CheckSavedMode(saved);
+    m_strMottoHeading = saved.Value(kMottoHeading);
+    FillFontLists(saved);
     ShowSoundIcon();
     UpdateData(FALSE);
     // The dialog leaves the focus where the system puts it.
@@ -65,43 +67,43 @@ BOOL CSetting::OnInitDialog()
 
 // The saved choice comes first and is selected, so it shows even when it is
 // none of the fixed choices.
-void CSetting::FillChoiceLists()
+void CSetting::FillChoiceLists(const SavedSettings& saved)
 {
-    AddItem(m_cbTitle, ReadSetting(kTitle));
+    AddItem(m_cbTitle, saved.Value(kTitle));
     AddItem(m_cbTitle, "中考");
     AddItem(m_cbTitle, "高考");
     SelectFirstItem(m_cbTitle);
 
-    AddItem(m_cbBoardColour, ReadSetting(kBoardColour));
+    AddItem(m_cbBoardColour, saved.Value(kBoardColour));
     for (const char* colour : {"蓝色", "红色", "黄色", "绿色"}) AddItem(m_cbBoardColour, colour);
     SelectFirstItem(m_cbBoardColour);
 }
 
-void CSetting::ReadTargetMoment()
+void CSetting::ReadTargetMoment(const SavedSettings& saved)
 {
-    m_nYear = ReadInt(ReadSetting(kYear));
-    m_nMonth = ReadInt(ReadSetting(kMonth));
-    m_nDay = ReadInt(ReadSetting(kDay));
-    m_nHour = ReadInt(ReadSetting(kHour));
-    m_nMinute = ReadInt(ReadSetting(kMinute));
-    m_nSecond = ReadInt(ReadSetting(kSecond));
+    m_nYear = ReadInt(saved.Value(kYear));
+    m_nMonth = ReadInt(saved.Value(kMonth));
+    m_nDay = ReadInt(saved.Value(kDay));
+    m_nHour = ReadInt(saved.Value(kHour));
+    m_nMinute = ReadInt(saved.Value(kMinute));
+    m_nSecond = ReadInt(saved.Value(kSecond));
 }
 
 // The logon box shows what the file says, not what the registry holds.
-void CSetting::ReadFlagsAndTexts()
+void CSetting::ReadFlagsAndTexts(const SavedSettings& saved)
 {
-    m_bRunAtStartup = ReadInt(ReadSetting(kRunAtStartup)) == 1 ? 1 : 0;
-    m_bAutoMotto = ReadInt(ReadSetting(kAutoMotto)) == 1 ? 1 : 0;
+    m_bRunAtStartup = ReadInt(saved.Value(kRunAtStartup)) == 1 ? 1 : 0;
+    m_bAutoMotto = ReadInt(saved.Value(kAutoMotto)) == 1 ? 1 : 0;
     EnableItem(IDC_SET_OWN_MOTTO, m_bAutoMotto != 1);
-    m_strOwnMotto = ReadSetting(kOwnMotto);
-    m_strSignature = ReadSetting(kSignature);
+    m_strOwnMotto = saved.Value(kOwnMotto);
+    m_strSignature = saved.Value(kSignature);
 }
 
-void CSetting::ReadColours()
+void CSetting::ReadColours(const SavedSettings& saved)
 {
-    ParseRgbText(ReadSetting(kTitleColour), &m_crTitle);
-    ParseRgbText(ReadSetting(kDisplayColour), &m_crDisplay);
-    ParseRgbText(ReadSetting(kMottoColour), &m_crMotto);
+    ParseRgbText(saved.Value(kTitleColour), &m_crTitle);
+    ParseRgbText(saved.Value(kDisplayColour), &m_crDisplay);
+    ParseRgbText(saved.Value(kMottoColour), &m_crMotto);
     RefreshColourBrushes();
 }
 
@@ -118,10 +120,10 @@ int CSetting::ModeButton(DisplayMode mode)
     return IDC_SET_MODE_MOTTO;
 }
 
-void CSetting::CheckSavedMode()
+void CSetting::CheckSavedMode(const SavedSettings& saved)
 {
-    const DisplayMode saved = DisplayModeFrom(ReadInt(ReadSetting(kMode)));
-    ::CheckRadioButton(m_hWnd, IDC_SET_MODE_FULL, IDC_SET_MODE_MOTTO, ModeButton(saved));
+    const DisplayMode mode = DisplayModeFrom(ReadInt(saved.Value(kMode)));
+    ::CheckRadioButton(m_hWnd, IDC_SET_MODE_FULL, IDC_SET_MODE_MOTTO, ModeButton(mode));
 }
 
 void CSetting::ShowSoundIcon()

@@ -37,11 +37,11 @@ private:
     static void SelectFirstItem(HWND comboBox);
 
     // Opening (Setting.cpp)
-    void FillChoiceLists();
-    void ReadTargetMoment();
-    void ReadFlagsAndTexts();
-    void ReadColours();
-    void CheckSavedMode();
+    void FillChoiceLists(const SavedSettings& saved);
+    void ReadTargetMoment(const SavedSettings& saved);
+    void ReadFlagsAndTexts(const SavedSettings& saved);
+    void ReadColours(const SavedSettings& saved);
+    void CheckSavedMode(const SavedSettings& saved);
     void ShowSoundIcon();
     static int ModeButton(DisplayMode mode);
 
@@ -70,7 +70,7 @@ private:
     BOOL FormatRgbText(std::string* text, COLORREF colour) const;
 
     // Font lists (SettingFonts.cpp)
-    void FillFontLists();
+    void FillFontLists(const SavedSettings& saved);
     static std::vector<std::string> InstalledFontNames(HWND window);
 
     // Run at logon (SettingRunKey.cpp)

@@ -9,8 +9,8 @@
 
 #include "core/rgb_text.h"
 #include "dialogs/Setting.h"
-#include "ui/late_calls.h"
 #include "resource.h"
+#include "ui/late_calls.h"
 
 namespace {
 

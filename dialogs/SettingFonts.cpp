@@ -32,11 +32,11 @@ std::vector<std::string> CSetting::InstalledFontNames(HWND window)
 
 // The lists are not sorted: the saved face stays first and selected, the
 // rest keep the order the system gives them.
-void CSetting::FillFontLists()
+void CSetting::FillFontLists(const SavedSettings& saved)
 {
-    AddItem(m_cbTitleFont, ReadSetting(kTitleFont));
-    AddItem(m_cbDisplayFont, ReadSetting(kDisplayFont));
-    AddItem(m_cbMottoFont, ReadSetting(kMottoFont));
+    AddItem(m_cbTitleFont, saved.Value(kTitleFont));
+    AddItem(m_cbDisplayFont, saved.Value(kDisplayFont));
+    AddItem(m_cbMottoFont, saved.Value(kMottoFont));
     for (const std::string& name : InstalledFontNames(::GetActiveWindow())) {
         AddItem(m_cbTitleFont, name);
         AddItem(m_cbDisplayFont, name);

@@ -57,11 +57,12 @@ BOOL CSound::OnInitDialog()
 
 void CSound::ReadSoundSettings()
 {
-    const std::string schedule = ReadSetting(kSchedule);
-    const std::string hour = ReadSetting(kSoundHour);
-    const std::string minute = ReadSetting(kSoundMinute);
-    const std::string second = ReadSetting(kSoundSecond);
-    m_strSoundFile = ReadSetting(kSoundFile);
+    const SavedSettings saved;
+    const std::string schedule = saved.Value(kSchedule);
+    const std::string hour = saved.Value(kSoundHour);
+    const std::string minute = saved.Value(kSoundMinute);
+    const std::string second = saved.Value(kSoundSecond);
+    m_strSoundFile = saved.Value(kSoundFile);
     FillScheduleList(schedule);
     m_nHour = ReadInt(hour);
     m_nMinute = ReadInt(minute);

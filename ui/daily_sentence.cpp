@@ -9,10 +9,6 @@
 
 namespace {
 
-// Closing its handles ends a cancelled download at once; this only bounds the wait for a
-// thread that a broken network layer would keep.
-const auto kCancelGrace = std::chrono::seconds(5);
-
 // The system's description of an internet or system error.
 std::string SystemErrorText(DWORD error)
 {
@@ -65,7 +61,7 @@ MottoFetch FetchMotto(const std::string& url)
     });
     download->WaitUntilSettledOrDue();
     download->Cancel();
-    if (download->WaitForThreadEnd(kCancelGrace))
+    if (download->WaitForThreadEnd())
         worker.join();
     else
         worker.detach();

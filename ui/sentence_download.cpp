@@ -10,6 +10,11 @@ namespace {
 
 const auto kReadLimit = std::chrono::seconds(20);
 const auto kFetchDeadline = std::chrono::seconds(30);
+// Closing its handles ends a cancelled download at once on Windows; the board gives up this
+// much before the deadline, so that the wait for the thread fits in it too. Wine's TLS
+// handshake ends neither at its time-outs nor at the close: such a thread is left to end on
+// its own once the board has gone on.
+const auto kClosingTime = std::chrono::seconds(1);
 
 std::string ConvertCodePage(const std::string& text, UINT from, UINT to)
 {
@@ -103,7 +108,7 @@ void SentenceDownload::WaitUntilSettledOrDue()
 {
     std::unique_lock<std::mutex> hold(m_lock);
     while (m_result.outcome == Outcome::Pending) {
-        Clock::time_point due = m_started + kFetchDeadline;
+        Clock::time_point due = m_started + kFetchDeadline - kClosingTime;
         if (m_reading && m_readingSince + kReadLimit < due) due = m_readingSince + kReadLimit;
         const bool wasReading = m_reading;
         const bool changed = m_changed.wait_until(hold, due, [&] {
@@ -128,10 +133,10 @@ void SentenceDownload::Cancel()
     CloseHandleOf(TakeSession());
 }
 
-bool SentenceDownload::WaitForThreadEnd(Clock::duration bound)
+bool SentenceDownload::WaitForThreadEnd()
 {
     std::unique_lock<std::mutex> hold(m_lock);
-    return m_changed.wait_for(hold, bound, [this] { return m_threadEnded; });
+    return m_changed.wait_until(hold, m_started + kFetchDeadline, [this] { return m_threadEnded; });
 }
 
 DownloadResult SentenceDownload::Result()

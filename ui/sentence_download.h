@@ -38,7 +38,8 @@ public:
     // The board's side.
     void WaitUntilSettledOrDue();
     void Cancel();
-    bool WaitForThreadEnd(Clock::duration bound);
+    // Until the thread has ended, but not past the fetch's deadline; false when it still runs.
+    bool WaitForThreadEnd();
     DownloadResult Result();
 
 private:

@@ -4,77 +4,65 @@
 
 #include <io.h>
 
-#include <cstring>
-
+#include "core/local_time.h"
+#include "core/save_temporary.h"
+#include "core/text_form.h"
 #include "ui/file_bytes.h"
 #include "ui/file_handle.h"
 
 namespace {
 
-// A Text.ini saved as Unicode carries this mark; the profile functions read such a file too,
-// so a save keeps it in that form.
-const char kUtf16Mark[] = "\xFF\xFE";
-const char kUtf16BigEndianMark[] = "\xFE\xFF";
+// What the readers have always shown of a value: the profile functions' 1024-byte buffer.
+const size_t kLongestValue = 1023;
 
-const DWORD kValueBufferBytes = 1024;
-const size_t kLargestSection = 64 * 1024 * 1024;
-
-// The section reader gives size - 2 when its buffer was too small; a hand-made file may hold
-// any number of lines, so the buffer grows until the whole section fits.
-SectionEntries ReadSectionEntries()
+std::string Converted(const std::string& text, UINT from, UINT to)
 {
-    std::vector<char> buffer(16 * 1024);
-    DWORD length = 0;
-    for (;;) {
-        length = ::GetPrivateProfileSectionA(kSettingsSection, buffer.data(),
-                                             static_cast<DWORD>(buffer.size()), kSettingsPath);
-        if (length + 2 < buffer.size() || buffer.size() >= kLargestSection) break;
-        buffer.resize(buffer.size() * 2);
-    }
-    SectionEntries entries;
-    for (const char* entry = buffer.data(); entry < buffer.data() + length && *entry;
-         entry += std::strlen(entry) + 1)
-        entries.emplace_back(entry);
-    return entries;
+    if (text.empty()) return text;
+    const int length = static_cast<int>(text.size());
+    const int units = ::MultiByteToWideChar(from, 0, text.data(), length, nullptr, 0);
+    if (units <= 0) return std::string();
+    std::wstring wide(units, L'\0');
+    ::MultiByteToWideChar(from, 0, text.data(), length, &wide[0], units);
+    const int bytes =
+        ::WideCharToMultiByte(to, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) return std::string();
+    std::string converted(bytes, '\0');
+    ::WideCharToMultiByte(to, 0, wide.data(), units, &converted[0], bytes, nullptr, nullptr);
+    return converted;
 }
 
-bool StartsWith(const std::string& bytes, const char* mark)
-{
-    return bytes.compare(0, std::strlen(mark), mark) == 0;
-}
+// Characters GBK cannot hold read as "?".
+std::string AnsiFromUtf8(const std::string& utf8) { return Converted(utf8, CP_UTF8, CP_ACP); }
+std::string Utf8FromAnsi(const std::string& ansi) { return Converted(ansi, CP_ACP, CP_UTF8); }
 
-// The file's text in the ANSI code page. False for a text that would not come back the same.
-bool ToAnsiText(const std::string& bytes, bool* unicode, std::string* text)
+// The file as the board edits it: GBK as it is, a Unicode file as UTF-8. False when the file
+// could not be read, or is UTF-16 that would not come back the same.
+bool ReadEditableText(std::string* text, TextForm* form)
 {
-    *unicode = StartsWith(bytes, kUtf16Mark);
-    if (StartsWith(bytes, kUtf16BigEndianMark)) return false;
-    if (!*unicode) {
+    std::string bytes;
+    if (ReadWholeFile(kSettingsPath, &bytes) == FileRead::Failed) return false;
+    *form = FormOf(bytes);
+    if (*form == TextForm::Ansi) {
         *text = bytes;
         return true;
     }
-    const int units = static_cast<int>((bytes.size() - 2) / 2);
-    if (units == 0) return true;
-    std::wstring wide(units, L'\0');
-    std::memcpy(&wide[0], bytes.data() + 2, units * sizeof(wchar_t));
-    BOOL lossy = FALSE;
-    const int length = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), units,
-                                             nullptr, 0, nullptr, &lossy);
-    if (length <= 0 || lossy) return false;
-    text->assign(length, '\0');
-    ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), units, &(*text)[0], length,
-                          nullptr, nullptr);
-    return true;
+    return UnicodeFileText(bytes, *form, text);
 }
 
-std::string FromAnsiText(const std::string& text, bool unicode)
+// The file's text in the ANSI code page; "" when it cannot be read.
+std::string ReadableText()
 {
-    if (!unicode) return text;
-    const int length = static_cast<int>(text.size());
-    const int units = ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
-    std::wstring wide(units, L'\0');
-    if (units > 0) ::MultiByteToWideChar(CP_ACP, 0, text.data(), length, &wide[0], units);
-    return kUtf16Mark +
-           std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
+    std::string text;
+    TextForm form = TextForm::Ansi;
+    if (!ReadEditableText(&text, &form)) return std::string();
+    return form == TextForm::Ansi ? text : AnsiFromUtf8(text);
+}
+
+bool IsReadOnlyFile(const char* path)
+{
+    const DWORD attributes = ::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string FolderOf(const std::string& path)
@@ -83,64 +71,119 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-// The new bytes in a file of their own in the target's folder, on the disk before they are
-// put in place; false, with nothing left behind, when any of it failed.
-bool WriteTemporaryFile(const std::string& folder, const std::string& bytes, std::string* path)
+std::string FileNameOf(const std::string& path)
 {
-    char name[MAX_PATH] = {};
-    if (!::GetTempFileNameA(folder.c_str(), "Tav", 0, name)) return false;
-    *path = name;
-    FileHandle file(::CreateFileA(name, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+    const size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A process that cannot be opened for want of rights still runs.
+bool IsProcessRunning(DWORD id)
+{
+    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (!process) return ::GetLastError() != ERROR_INVALID_PARAMETER;
+    const bool running = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    ::CloseHandle(process);
+    return running;
+}
+
+// The temporary files of saves that were killed half-way: only files named as a save names
+// them, and only those whose process has ended (or is this one, which saves one at a time), so
+// a save under way in another board keeps its file.
+void RemoveLeftovers(const std::string& folder, const std::string& fileName)
+{
+    WIN32_FIND_DATAA found{};
+    HANDLE search =
+        ::FindFirstFileA((folder + "\\" + SaveTemporaryPattern(fileName)).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    const DWORD self = ::GetCurrentProcessId();
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        const std::optional<uint32_t> owner = SaveTemporaryOwner(fileName, found.cFileName);
+        if (!owner || (*owner != self && IsProcessRunning(*owner))) continue;
+        ::DeleteFileA((folder + "\\" + found.cFileName).c_str());
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+}
+
+// The new bytes in a file of their own beside the target, on the disk before they are put in
+// place; false, with nothing left behind, when any of it failed.
+bool WriteTemporaryFile(const std::string& path, const std::string& bytes)
+{
+    FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) return false;
     const DWORD size = static_cast<DWORD>(bytes.size());
     DWORD written = 0;
-    const bool complete = file.Valid() &&
-                          ::WriteFile(file.Get(), bytes.data(), size, &written, nullptr) &&
+    const bool complete = ::WriteFile(file.Get(), bytes.data(), size, &written, nullptr) &&
                           written == size && ::FlushFileBuffers(file.Get());
     if (file.Close() && complete) return true;
-    ::DeleteFileA(name);
+    ::DeleteFileA(path.c_str());
     return false;
 }
 
 bool WriteInOneStep(const std::string& path, const std::string& bytes, bool replace)
 {
-    std::string temporary;
-    if (!WriteTemporaryFile(FolderOf(path), bytes, &temporary)) return false;
+    const std::string folder = FolderOf(path);
+    const std::string fileName = FileNameOf(path);
+    RemoveLeftovers(folder, fileName);
+    const std::string temporary =
+        folder + "\\" + SaveTemporaryName(fileName, ::GetCurrentProcessId());
+    if (!WriteTemporaryFile(temporary, bytes)) return false;
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
     if (::MoveFileExA(temporary.c_str(), path.c_str(), flags)) return true;
     ::DeleteFileA(temporary.c_str());
     return false;
 }
 
-}  // namespace
-
-std::string ReadSetting(SettingKey key)
+KeyValueList InUtf8(const KeyValueList& values)
 {
-    char buffer[kValueBufferBytes] = {};
-    ::GetPrivateProfileStringA(kSettingsSection, KeyName(key), "", buffer, sizeof buffer,
-                               kSettingsPath);
-    return buffer;
+    KeyValueList converted;
+    for (const auto& [key, value] : values)
+        converted.emplace_back(Utf8FromAnsi(key), Utf8FromAnsi(value));
+    return converted;
 }
+
+}  // namespace
 
 StoredSetting ReadStoredSettings()
 {
-    SectionEntries entries = ReadSectionEntries();
+    SectionEntries entries = SectionEntriesOf(ReadableText(), kSettingsSection);
     return [entries = std::move(entries)](SettingKey key) {
-        return SectionValue(entries, KeyName(key), kValueBufferBytes - 1);
+        return SectionValue(entries, KeyName(key), kLongestValue);
     };
+}
+
+SavedSettings::SavedSettings()
+    : m_stored(ReadStoredSettings()), m_currentYear(CTime::GetCurrentTime().GetYear())
+{
+}
+
+std::string SavedSettings::Value(SettingKey key) const
+{
+    const std::optional<std::string> stored = m_stored(key);
+    return stored ? ValueOrDefault(key, *stored, m_currentYear) : std::string();
 }
 
 bool SaveSettings(const SettingValues& values)
 {
-    std::string bytes;
-    if (ReadWholeFile(kSettingsPath, &bytes) == FileRead::Failed) return false;
-    bool unicode = false;
+    // Replacing the file would go through on some systems; a teacher who marks it read-only
+    // means "do not change it".
+    if (IsReadOnlyFile(kSettingsPath)) return false;
     std::string text;
-    if (!ToAnsiText(bytes, &unicode, &text)) return false;
+    TextForm form = TextForm::Ansi;
+    if (!ReadEditableText(&text, &form)) return false;
+    const bool ansi = form == TextForm::Ansi;
     KeyValueList named;
     for (const auto& [key, value] : values) named.emplace_back(KeyName(key), value);
-    const std::string saved = IniTextWith(text, kSettingsSection, named);
-    return WriteInOneStep(kSettingsPath, FromAnsiText(saved, unicode), true);
+    const SectionEntries entries =
+        SectionEntriesOf(ansi ? text : AnsiFromUtf8(text), kSettingsSection);
+    const KeyValueList changed = ChangedValues(entries, named, kLongestValue);
+    if (changed.empty()) return true;
+    if (ansi)
+        return WriteInOneStep(kSettingsPath, IniTextWith(text, kSettingsSection, changed), true);
+    const std::string edited = IniTextWith(text, Utf8FromAnsi(kSettingsSection), InUtf8(changed));
+    return WriteInOneStep(kSettingsPath, UnicodeFileBytes(edited, form), true);
 }
 
 bool CreateSettingsFile(const std::string& path, const KeyValueList& values)

@@ -10,6 +10,8 @@
 #include "core/settings_keys.h"
 #include "resource.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/settings_support.h"
+#include "tests/e2e/sound_support.h"
 
 namespace {
 
@@ -206,4 +208,118 @@ TEST(BoardMenu, RestartStartsOneSuccessorAndTheOldBoardEnds)
     EXPECT_EQ(1u, ChildProcessesOf(board.ProcessId()).size());
     EXPECT_EQ("高考Taviro", ItemText(successor, IDC_TITLE))
         << "the successor reads the same Text.ini";
+}
+
+namespace {
+
+void SendMouse(DWORD flags, POINT at)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    input.mi.dx = ::MulDiv(at.x, 65536, ::GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = ::MulDiv(at.y, 65536, ::GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ::SendInput(1, &input, sizeof input);
+}
+
+// Drags the board with the mouse from a point of its chalkboard, as a teacher does: press,
+// move until the board follows, release. False when it did not follow.
+bool DragBoard(HWND board, int dx, int dy)
+{
+    const RECT start = WindowRectOf(board);
+    const POINT from{start.left + 20, start.top + 250};
+    const POINT to{from.x + dx, from.y + dy};
+    SendMouse(0, from);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, from);
+    int step = 0;
+    const bool followed = WaitUntil([&] {
+        // Small steps first, then the end point, again until the move loop has taken it.
+        step = step < 10 ? step + 1 : 10;
+        SendMouse(0, {from.x + dx * step / 10, from.y + dy * step / 10});
+        const RECT now = WindowRectOf(board);
+        return now.left == start.left + dx && now.top == start.top + dy;
+    });
+    SendMouse(MOUSEEVENTF_LEFTUP, to);
+    return followed;
+}
+
+std::string FolderWithSettings(const char* name, const settings_e2e::IniEntries& entries)
+{
+    const std::string folder = FreshFolder(name);
+    WriteFileBytes(folder + "\\Text.ini", IniText(entries));
+    return folder;
+}
+
+}  // namespace
+
+// The teacher drags the board aside; it stays there through a save of the settings and comes
+// back there at the next start.
+TEST(BoardPlace, ADroppedBoardComesBackThereAtTheNextStart)
+{
+    using namespace settings_e2e;
+    const std::string folder = FolderWithSettings("drag", SampleSettings());
+    RECT dropped{};
+    {
+        Board board(folder);
+        ASSERT_TRUE(board.WaitForWindow());
+        const RECT start = WindowRectOf(board.Window());
+        EXPECT_EQ("\x01missing", IniValue(folder, "窗口左")) << "a new board has no place";
+        ASSERT_TRUE(DragBoard(board.Window(), -300, 200));
+        dropped = WindowRectOf(board.Window());
+        EXPECT_EQ(start.left - 300, dropped.left);
+        const std::string left = std::to_string(dropped.left);
+        const std::string top = std::to_string(dropped.top);
+        EXPECT_TRUE(WaitUntil([&] {
+            return IniValue(folder, "窗口左") == left && IniValue(folder, "窗口上") == top;
+        })) << IniValue(folder, "窗口左")
+            << "," << IniValue(folder, "窗口上");
+
+        HWND dialog = OpenSettingsDialog(board);
+        ASSERT_TRUE(dialog);
+        SetItemText(dialog, IDC_SET_TITLE, "期末");
+        Click(dialog, IDOK);
+        EXPECT_EQ("重启程序，设置生效", sound_e2e::TakeNotice(board));
+        EXPECT_EQ(left, IniValue(folder, "窗口左")) << "the settings save keeps the place";
+        EXPECT_EQ(top, IniValue(folder, "窗口上"));
+        board.Close();
+        ASSERT_TRUE(board.WaitForExit(20000));
+    }
+    Board again(folder);
+    ASSERT_TRUE(again.WaitForWindow());
+    EXPECT_EQ(dropped.left, WindowRectOf(again.Window()).left);
+    EXPECT_EQ(dropped.top, WindowRectOf(again.Window()).top);
+}
+
+// A place where too little of the board would show (a monitor that is gone, a hand-edited
+// number) gives the top-right corner; a board a third over the edge stays where it was put.
+TEST(BoardPlace, APlaceOffTheScreenGivesTheTopRightCorner)
+{
+    struct Case {
+        const char* name;
+        const char* left;
+        const char* top;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"off the screen", "5000", "5000", false},
+        {"above the screen", "100", "-1000", false},
+        {"a third over the left edge", "-200", "100", true},
+    };
+    for (const Case& c : cases) {
+        const auto entries = settings_e2e::With(
+            settings_e2e::With(settings_e2e::SampleSettings(), "窗口左", c.left), "窗口上", c.top);
+        Board board(FolderWithSettings("offscreen", entries));
+        ASSERT_TRUE(board.WaitForWindow()) << c.name;
+        const RECT window = WindowRectOf(board.Window());
+        RECT client{};
+        ::GetClientRect(board.Window(), &client);
+        if (c.kept) {
+            EXPECT_EQ(std::atoi(c.left), window.left) << c.name;
+            EXPECT_EQ(std::atoi(c.top), window.top) << c.name;
+        } else {
+            EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN) - 5 - client.right, window.left) << c.name;
+            EXPECT_EQ(5, window.top) << c.name;
+        }
+    }
 }

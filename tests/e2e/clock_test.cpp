@@ -108,20 +108,62 @@ TEST(BoardClock, DigitsShowTheRemainingTimeInTheChosenStripColour)
     }
 }
 
-TEST(BoardClock, PastTheTargetTheHoursBoardShowsTheMinusAsZero)
+// After the exam no board may read as time left: all four show 0, from the first paint on,
+// however long ago the target was.
+TEST(BoardClock, PastTheTargetAllFourBoardsShowZero)
+{
+    struct Case {
+        const char* after;
+        long long clockOffset;
+    };
+    const Case cases[] = {
+        {"one day, two hours and 10 s", OffsetTo(2026, 7, 4, 14, 56, 40)},
+        {"three years", OffsetTo(2029, 7, 3, 12, 56, 40)},
+    };
+    const int blank = 10;
+    for (const Case& c : cases) {
+        BoardOptions options;
+        options.clockOffset = c.clockOffset;
+        Board board(FolderWith("past", With(BaseEntries(), kBoardColour, "红色")), options);
+        ASSERT_TRUE(board.WaitForWindow()) << c.after;
+        const Strip strip(IDB_DIGITS_RED);
+        auto wrongPixels = [&] {
+            return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {blank, blank, 0}) +
+                   MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 0}) +
+                   MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {blank, 0}) +
+                   MismatchedPixels(board.Item(IDC_BOARD_SECONDS), strip, {blank, 0});
+        };
+        WaitUntil([&] { return wrongPixels() == 0; }, 10000);
+        EXPECT_EQ(0, wrongPixels()) << c.after;
+    }
+}
+
+// The digits are there in the very first paint, not a second later at the first tick: once
+// the chalkboard beside the days board is painted (the boards paint right after it, and before
+// any tick), the days board shows its number, not blank cells. A blank cell is all black, as
+// is a board not painted yet, hence the look at the chalkboard first.
+TEST(BoardClock, TheFirstPaintShowsTheDigits)
 {
     BoardOptions options;
-    options.clockOffset = OffsetTo(2026, 7, 3, 13, 56, 40);  // one hour and 10 s after
-    Board board(FolderWith("past", With(BaseEntries(), kBoardColour, "红色")), options);
+    options.clockOffset = ClockBeforeTarget();
+    Board board(FolderWith("first", With(BaseEntries(), kBoardColour, "红色")), options);
     ASSERT_TRUE(board.WaitForWindow());
     const Strip strip(IDB_DIGITS_RED);
-    auto days = [&] { return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {10, 10, 0}); };
-    auto hours = [&] { return MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {0, 1}); };
-    auto minutes = [&] { return MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {10, 0}); };
-    WaitUntil([&] { return days() == 0 && hours() == 0 && minutes() == 0; }, 10000);
-    EXPECT_EQ(0, days());
-    EXPECT_EQ(0, hours());
-    EXPECT_EQ(0, minutes());
+    HWND days = board.Item(IDC_BOARD_DAYS);
+    const RECT beside = [&] {
+        RECT rect = WindowRectOf(days);
+        return RECT{rect.left - 6, rect.top + 10, rect.left - 2, rect.top + 24};
+    }();
+    ASSERT_TRUE(WaitUntil([&] { return Capture(beside).Count(RGB(0, 0, 0)) == 0; }, 10000))
+        << "the chalkboard was never painted";
+    const RECT daysRect = WindowRectOf(days);
+    const Capture first = SettledCapture(daysRect);
+    int wrong = 0;
+    for (int cell = 0; cell < 3; ++cell)
+        for (int y = 0; y < 34; ++y)
+            for (int x = 0; x < 26; ++x)
+                wrong += first.At(cell * 26 + x, y) != strip.CellPixel(1 + cell, x, y);
+    EXPECT_EQ(0, wrong) << "the days board did not show 123 at its first paint";
 }
 
 // The board never turns invisible: a file it cannot make sense of reads as the default
@@ -141,6 +183,15 @@ TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
         {"UTF-8", utf8},
         {"garbage", std::string("\x00\xFF\x13 garbage \x80\r\n=\x01", 18)},
         {"no section", std::string(KeyName(kMode)) + "=3\r\n" + KeyName(kYear) + "=2026\r\n"},
+        // Numbers blanked or overwritten by hand read as their defaults, as missing ones do.
+        {"blank numbers", IniText({{KeyName(kMode), " "},
+                                   {KeyName(kYear), ""},
+                                   {KeyName(kMonth), "  "},
+                                   {KeyName(kDay), "abc"},
+                                   {KeyName(kHour), ""},
+                                   {KeyName(kMinute), "\t"},
+                                   {KeyName(kSecond), ""},
+                                   {KeyName(kAutoMotto), "0"}})},
     };
     const Strip strip(IDB_DIGITS_YELLOW);
     const int blank = 10;

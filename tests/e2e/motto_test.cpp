@@ -232,3 +232,38 @@ TEST(WebMotto, ASentenceThatHasArrivedIsShownAtOnceWhileTheServerKeepsTheConnect
     EXPECT_LT(shown.boardAfterMs, 15000u) << "well before the read limit";
     EXPECT_TRUE(AllConnectionsClosed(server)) << "the board let go of the connection";
 }
+
+// A redirect to https:// where nothing completes the handshake: the board gives up within the
+// fetch's 30 s, counted here from the moment the handshake began, which is later than the
+// fetch's start.
+TEST(WebMotto, AHandshakeThatNeverEndsDoesNotKeepTheBoardAwayLongerThanTheDeadline)
+{
+    LoopbackServer silent(LoopbackServer::Mode::Silent, "");
+    LoopbackServer mirror(
+        LoopbackServer::Mode::Raw,
+        RawAnswer("HTTP/1.1 302 Found",
+                  "Location: https://127.0.0.1:" + std::to_string(silent.Port()) + "/dsapi/\r\n",
+                  ""));
+    BoardOptions options;
+    options.mottoUrl = mirror.Url();
+    Board board(FolderWithAuto("handshake", "1"), options);
+    const DWORD id = board.ProcessId();
+    DWORD handshakeBegan = 0;
+    int messages = 0;
+    HWND window = WaitFor(
+        [&] {
+            if (!handshakeBegan && silent.OpenConnections() > 0) handshakeBegan = ::GetTickCount();
+            for (HWND box : MessageBoxesOf(id)) {
+                ++messages;
+                ::SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+            }
+            return BoardWindowOf(id);
+        },
+        70000);
+    ASSERT_TRUE(window);
+    ASSERT_NE(0u, handshakeBegan);
+    // 35 s before: the board waited 5 s more for the stuck download after giving up.
+    EXPECT_LT(::GetTickCount() - handshakeBegan, 31500u);
+    EXPECT_EQ(1, messages);
+    EXPECT_EQ(kFallbackBlock, ItemText(window, IDC_MOTTO));
+}

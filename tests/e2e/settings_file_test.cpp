@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -154,4 +155,161 @@ TEST(SettingsFile, AFileThatCannotBeReplacedGetsTheNotSavedNoticeAndStaysAsItWas
         EXPECT_EQ(kindBefore, ::GetFileAttributesA(ini.c_str()));
         EXPECT_EQ(std::vector<std::string>{"Text.ini"}, FilesIn(folder));
     }
+}
+
+namespace {
+
+// GBK text (as this program's literals are) in UTF-8.
+std::string Utf8(const std::string& gbk)
+{
+    const int units =
+        ::MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), nullptr, 0);
+    std::wstring wide(units, L'\0');
+    ::MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), &wide[0], units);
+    const int bytes =
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+    std::string utf8(bytes, '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, &utf8[0], bytes, nullptr, nullptr);
+    return utf8;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// Opens the settings of a running board, types into one box and saves; the notice's text.
+std::string SaveTyped(const Board& board, int box, const std::string& text)
+{
+    HWND dialog = OpenSettingsDialog(board);
+    if (!dialog) return "no settings dialog";
+    SetItemText(dialog, box, text);
+    Click(dialog, IDOK);
+    const std::string notice = sound_e2e::TakeNotice(board);
+    WaitUntilGone(dialog);
+    return notice;
+}
+
+const char kRestartNotice[] = "重启程序，设置生效";
+
+}  // namespace
+
+// Notepad's "UTF-8 with BOM": the board reads it as UTF-8 itself, and two saves keep the mark,
+// the one section and every line they did not change, a character GBK lacks included.
+TEST(SettingsFile, AUtf8FileWithAMarkIsReadAsUtf8AndSavedAsUtf8)
+{
+    const std::string folder = FreshFolder("utf8");
+    const std::string comment = "; \xF0\x9F\x93\x9A " + Utf8("三年二班的设置") + "\r\n";
+    const std::string before =
+        "\xEF\xBB\xBF" + comment + Utf8(IniText(With(SampleSettings(), "标题", "高考")));
+    WriteFileBytes(IniPathIn(folder), before);
+    {
+        Board board(folder);
+        ASSERT_TRUE(board.WaitForWindow());
+        EXPECT_EQ("高考Taviro", ItemText(board.Window(), IDC_TITLE));
+        EXPECT_EQ(kRestartNotice, SaveTyped(board, IDC_SET_TITLE, "期末"));
+        EXPECT_EQ(kRestartNotice, SaveTyped(board, IDC_SET_SIGNATURE, "四班"));
+    }
+    const std::string after = ReadFileBytes(IniPathIn(folder));
+    const std::string expected = Replaced(Replaced(before, Utf8("标题=高考"), Utf8("标题=期末")),
+                                          Utf8("签名=三班"), Utf8("签名=四班"));
+    EXPECT_EQ(expected, after);
+    EXPECT_EQ(1u, Occurrences(after, Utf8("[屏幕计时器]")));
+
+    Board again(folder);
+    ASSERT_TRUE(again.WaitForWindow());
+    EXPECT_EQ("期末Taviro", ItemText(again.Window(), IDC_TITLE));
+    EXPECT_NE(std::string::npos, ItemText(again.Window(), IDC_MOTTO).find("四班"));
+}
+
+// A teacher who marks Text.ini read-only means "do not change it": the save says it did not
+// save, and the file keeps its bytes and its mark.
+TEST(SettingsFile, AReadOnlyFileIsNeverReplaced)
+{
+    const std::string folder = FreshFolder("readonly");
+    const std::string ini = IniPathIn(folder);
+    WriteFileBytes(ini, IniText(SampleSettings()));
+    const std::string before = ReadFileBytes(ini);
+    ASSERT_TRUE(::SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_READONLY));
+    const DWORD attributes = ::GetFileAttributesA(ini.c_str());
+    {
+        Board board(folder);
+        ASSERT_TRUE(board.WaitForWindow());
+        HWND dialog = OpenSettingsDialog(board);
+        ASSERT_TRUE(dialog);
+        SetItemText(dialog, IDC_SET_TITLE, "期末");
+        Click(dialog, IDOK);
+        EXPECT_EQ(kNotSavedNotice, sound_e2e::TakeNotice(board));
+        EXPECT_TRUE(::IsWindowVisible(dialog)) << "the dialog stays open";
+    }
+    EXPECT_EQ(before, ReadFileBytes(ini));
+    EXPECT_EQ(attributes, ::GetFileAttributesA(ini.c_str()));
+    EXPECT_EQ(std::vector<std::string>{"Text.ini"}, FilesIn(folder));
+    ::SetFileAttributesA(ini.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The board shows the first 1,022 bytes of a 10,000-byte motto; a save of the title alone
+// leaves all of it in the file, and every other line as it was.
+TEST(SettingsFile, ALongValueIsKeptWhole)
+{
+    std::string motto;
+    while (motto.size() < 10000) motto += "学而时习之，";
+    const std::string folder = FreshFolder("long");
+    const std::string before = IniText(With(SampleSettings(), "撰写", motto));
+    WriteFileBytes(IniPathIn(folder), before);
+    {
+        Board board(folder);
+        ASSERT_TRUE(board.WaitForWindow());
+        EXPECT_EQ(kRestartNotice, SaveTyped(board, IDC_SET_TITLE, "期末"));
+    }
+    EXPECT_EQ(Replaced(before, "标题=期中", "标题=期末"), ReadFileBytes(IniPathIn(folder)));
+}
+
+// Saves killed half-way leave their files; the next save removes those, and only those: a
+// file of another name, or of a board that is still saving, stays.
+TEST(SettingsFile, ASaveRemovesTheLeftoversOfKilledSavesAndNothingElse)
+{
+    // A process that has ended; the handle keeps its id from being given to another.
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION ended{};
+    char command[] = "cmd.exe /c exit 0";
+    ASSERT_TRUE(::CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                                 nullptr, nullptr, &startup, &ended));
+    ::CloseHandle(ended.hThread);
+    ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(ended.hProcess, 20000));
+    const std::string dead = std::to_string(ended.dwProcessId);
+    const std::string alive = std::to_string(::GetCurrentProcessId());
+
+    const std::string folder = FreshFolder("leftovers");
+    WriteFileBytes(IniPathIn(folder), IniText(SampleSettings()));
+    const std::vector<std::string> leftovers = {"Text.ini.Taviro-save-" + dead + ".tmp"};
+    const std::vector<std::string> others = {"Text.ini.Taviro-save-" + alive + ".tmp",
+                                             "Tav1A2B.tmp", "Text.ini.Taviro-save-12x.tmp",
+                                             "notes.tmp"};
+    WriteFileBytes(folder + "\\" + leftovers[0], "");
+    for (const std::string& name : others) WriteFileBytes(folder + "\\" + name, "kept");
+    {
+        Board board(folder);
+        ASSERT_TRUE(board.WaitForWindow());
+        EXPECT_EQ(kRestartNotice, SaveTyped(board, IDC_SET_TITLE, "期末"));
+    }
+    ::CloseHandle(ended.hProcess);
+    std::vector<std::string> expected = others;
+    expected.push_back("Text.ini");
+    std::vector<std::string> found = FilesIn(folder);
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(expected, found);
+    for (const std::string& name : others) EXPECT_EQ("kept", ReadFileBytes(folder + "\\" + name));
 }

@@ -200,6 +200,26 @@ TEST_F(SettingsDialog, FileWithoutKeysOpensWithZerosBlackBoxesAndMottoOnlyMode)
         EXPECT_EQ(RGB(0, 0, 0), ShownColour(Item(box))) << box;
 }
 
+// Numbers blanked by hand open as their defaults, so the dialog saves without the teacher
+// retyping them; a missing key still opens as 0.
+TEST_F(SettingsDialog, BlankNumbersOpenAsTheirDefaultsAndSaveAsTheyShow)
+{
+    IniEntries entries = SampleSettings();
+    for (const char* key : kMomentKeys) entries = With(entries, key, " ");
+    entries = With(entries, "日", "abc");
+    entries = With(entries, "模式", "");
+    Open(entries);
+    const std::string shown[6] = {std::to_string(NextYear()), "6", "21", "9", "0", "0"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i], ItemText(dialog_, kMomentBoxes[i])) << i;
+    EXPECT_TRUE(IsChecked(dialog_, IDC_SET_MODE_FULL));
+    HWND notice = Save();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(kRestartNotice, ItemText(notice, IDC_MSG_TEXT));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i], Value(kMomentKeys[i])) << i;
+    EXPECT_EQ("1", Value("模式"));
+    FinishSave(notice);
+}
+
 struct ModeCase {
     const char* name;
     const char* saved;

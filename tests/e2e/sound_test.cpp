@@ -412,7 +412,8 @@ TEST_F(Recorder, TicksLeaveTheTimeTheUserIsTyping)
 TEST_F(Recorder, BoardPlaysTheRecordedClipAtItsTime)
 {
     const int bellHour = 8;
-    ASSERT_NO_FATAL_FAILURE(Open(SampleSettings(), "bell"));
+    // A target after the chosen moment, so the seconds board ticks.
+    ASSERT_NO_FATAL_FAILURE(Open(With(SampleSettings(), "年", "2031"), "bell"));
     ASSERT_NO_FATAL_FAILURE(StartRecording());
     Click(Sound(), IDC_SND_SAVE);
     EXPECT_EQ(kSavedNotice, TakeNotice(*m_board));

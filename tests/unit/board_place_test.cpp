@@ -2,6 +2,60 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
+namespace {
+
+// A 1024x768 screen whose taskbar takes the bottom 40 pixels, and a second screen to its
+// left; the board is 600x300.
+const ScreenRect kMain{0, 0, 1024, 728};
+const ScreenRect kLeft{-1280, 0, 0, 984};
+const int kWidth = 600;
+const int kHeight = 300;
+
+struct PlaceCase {
+    const char* name;
+    ScreenPoint saved;
+    std::vector<ScreenRect> areas;
+    bool used;
+};
+
+const PlaceCase kPlaceCases[] = {
+    {"WhollyOnTheScreen", {100, 100}, {kMain}, true},
+    {"AtTheTopLeftCorner", {0, 0}, {kMain}, true},
+    // 150 of 600 columns on the screen: exactly a quarter.
+    {"AQuarterShows", {874, 100}, {kMain}, true},
+    {"JustLessThanAQuarterShows", {875, 100}, {kMain}, false},
+    {"AQuarterOfTheRowsAboveTheTaskbar", {100, 653}, {kMain}, true},
+    {"MostlyUnderTheTaskbar", {100, 654}, {kMain}, false},
+    {"FarOff", {5000, 5000}, {kMain}, false},
+    {"OnTheSecondScreen", {-900, 200}, {kMain, kLeft}, true},
+    {"SecondScreenGone", {-900, 200}, {kMain}, false},
+    // Half on each screen: the pieces add up.
+    {"AcrossTwoScreens", {-300, 100}, {kMain, kLeft}, true},
+    {"NoScreensAtAll", {100, 100}, {}, false},
+    {"NumbersAtTheEdgeOfInt", {INT_MAX - 10, INT_MAX - 10}, {kMain}, false},
+    {"NumbersAtTheOtherEdge", {INT_MIN, INT_MIN}, {kMain}, false},
+};
+
+TEST(BoardPlace, TheSavedCornerIsUsedWhileAQuarterOfTheBoardIsOnAWorkArea)
+{
+    for (const PlaceCase& c : kPlaceCases) {
+        const std::optional<ScreenPoint> place = SavedPlaceToUse(c.saved, kWidth, kHeight, c.areas);
+        ASSERT_EQ(place.has_value(), c.used) << c.name;
+        if (!place) continue;
+        EXPECT_EQ(place->x, c.saved.x) << c.name;
+        EXPECT_EQ(place->y, c.saved.y) << c.name;
+    }
+}
+
+TEST(BoardPlace, NoSavedCornerGivesTheDefaultPlace)
+{
+    EXPECT_FALSE(SavedPlaceToUse(std::nullopt, kWidth, kHeight, {kMain}));
+}
+
+}  // namespace
+
 TEST(DefaultBoardRect, SitsInTheTopRightCornerOfTheWorkAreaAtEveryScale)
 {
     struct Case {

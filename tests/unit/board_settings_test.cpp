@@ -296,3 +296,66 @@ TEST_F(BoardSettingsTest, AKeyTheFileLacksReadsAsItsDefaultAndAnEmptyOneStaysEmp
     EXPECT_EQ(s.targetMinute, 0);
     EXPECT_EQ(s.targetSecond, 0);
 }
+
+namespace {
+
+StoredSetting StoredFrom(const std::map<SettingKey, std::string>& held)
+{
+    return [held](SettingKey key) -> std::optional<std::string> {
+        const auto found = held.find(key);
+        if (found == held.end()) return std::nullopt;
+        return found->second;
+    };
+}
+
+}  // namespace
+
+// A hand-edited file with blank numbers: the board counts down to the default target in full
+// mode instead of turning invisible, and a number it holds, 0 included, counts as written.
+TEST_F(BoardSettingsTest, BlankNumbersReadAsTheirDefaultsAndZeroStaysZero)
+{
+    const std::map<SettingKey, std::string> held = {
+        {kMode, " "},  {kYear, ""},    {kMonth, "x"},    {kDay, "  "},        {kHour, ""},
+        {kMinute, ""}, {kSecond, "0"}, {kAutoMotto, ""}, {kPlaySound, "abc"}, {kOwnMotto, ""}};
+    const BoardSettings s = ReadBoardSettings(StoredOrDefault(StoredFrom(held), 2024));
+    EXPECT_EQ(s.mode, DisplayMode::Full);
+    EXPECT_EQ(s.targetYear, 2025);
+    EXPECT_EQ(s.targetMonth, 6);
+    EXPECT_EQ(s.targetDay, 21);
+    EXPECT_EQ(s.targetHour, 9);
+    EXPECT_EQ(s.targetMinute, 0);
+    EXPECT_EQ(s.targetSecond, 0);
+    EXPECT_TRUE(s.autoMotto);
+    EXPECT_FALSE(s.playSound);
+
+    const BoardSettings zero =
+        ReadBoardSettings(StoredOrDefault(StoredFrom({{kMode, "0"}, {kAutoMotto, "0"}}), 2024));
+    EXPECT_EQ(zero.mode, DisplayMode::MottoOnly);
+    EXPECT_FALSE(zero.autoMotto);
+}
+
+TEST_F(BoardSettingsTest, ThePlaceNeedsBothNumbers)
+{
+    struct Case {
+        const char* name;
+        std::map<SettingKey, std::string> held;
+        bool placed;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {"NoKeys", {}, false, 0, 0},
+        {"Both", {{kBoardLeft, "120"}, {kBoardTop, "-40"}}, true, 120, -40},
+        {"Zeros", {{kBoardLeft, "0"}, {kBoardTop, "0"}}, true, 0, 0},
+        {"LeftOnly", {{kBoardLeft, "120"}}, false, 0, 0},
+        {"BlankTop", {{kBoardLeft, "120"}, {kBoardTop, ""}}, false, 0, 0},
+        {"Letters", {{kBoardLeft, "左"}, {kBoardTop, "7"}}, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const BoardSettings s = ReadBoardSettings(StoredOrDefault(StoredFrom(c.held), 2024));
+        ASSERT_EQ(s.savedPlace.has_value(), c.placed) << c.name;
+        if (!c.placed) continue;
+        EXPECT_EQ(s.savedPlace->x, c.x) << c.name;
+        EXPECT_EQ(s.savedPlace->y, c.y) << c.name;
+    }
+}

@@ -37,6 +37,23 @@ TEST(RemainingTime, SplitsWithTruncatingDivision)
     }
 }
 
+// After the target the boards show zeros, however long ago it was.
+TEST(RemainingTime, ShownTimeStaysAtZeroFromTheTargetOn)
+{
+    const RemainingTime before = ShownRemaining(kDay + 2 * kHour + 3 * kMinute + 4);
+    EXPECT_EQ(before.days, 1);
+    EXPECT_EQ(before.hours, 2);
+    EXPECT_EQ(before.minutes, 3);
+    EXPECT_EQ(before.seconds, 4);
+    for (long long span : {0LL, -1LL, -(kDay + 2 * kHour), -(1000 * kDay + 5)}) {
+        const RemainingTime shown = ShownRemaining(span);
+        EXPECT_EQ(shown.days, 0) << span;
+        EXPECT_EQ(shown.hours, 0) << span;
+        EXPECT_EQ(shown.minutes, 0) << span;
+        EXPECT_EQ(shown.seconds, 0) << span;
+    }
+}
+
 struct DaysCase {
     long long target;
     long long now;

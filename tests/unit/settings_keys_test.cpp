@@ -28,8 +28,45 @@ TEST(SettingsKeys, DefaultsHoldAllKeysInFileOrder)
 TEST(SettingsKeys, KeyNamesAreDistinct)
 {
     std::set<std::string> names;
-    for (int i = 0; i < kSettingCount; ++i) names.insert(KeyName(static_cast<SettingKey>(i)));
-    EXPECT_EQ(names.size(), static_cast<size_t>(kSettingCount));
+    for (int i = 0; i < kKeyCount; ++i) names.insert(KeyName(static_cast<SettingKey>(i)));
+    EXPECT_EQ(names.size(), static_cast<size_t>(kKeyCount));
+}
+
+// The place is remembered only once the board was dragged: a new file does not hold it.
+TEST(SettingsKeys, ThePlaceKeysAreNotInANewFile)
+{
+    EXPECT_STREQ(KeyName(kBoardLeft), "窗口左");
+    EXPECT_STREQ(KeyName(kBoardTop), "窗口上");
+    for (const auto& [name, value] : DefaultSettings(2024)) {
+        EXPECT_NE(name, "窗口左");
+        EXPECT_NE(name, "窗口上");
+    }
+}
+
+struct StoredCase {
+    const char* name;
+    SettingKey key;
+    const char* stored;
+    const char* read;
+};
+
+constexpr StoredCase kStoredCases[] = {
+    {"BlankModeIsFull", kMode, "", "1"},
+    {"SpacesInTheYearAreNextYear", kYear, "   ", "2025"},
+    {"LettersInTheHourAreNine", kHour, "abc", "9"},
+    {"BlankWebMottoFlagIsOn", kAutoMotto, "", "1"},
+    {"BlankPlayTimeIsTheDefault", kSoundHour, " ", "06"},
+    {"ZeroStaysZero", kMode, "0", "0"},
+    {"ANumberStaysAsWritten", kSoundHour, "6点", "6点"},
+    {"ABlankPlaceStaysBlank", kBoardLeft, "", ""},
+    {"ABlankTextStaysBlank", kTitle, "", ""},
+    {"TextIsNeverANumber", kTitle, "abc", "abc"},
+};
+
+TEST(SettingsKeys, ANumberKeyWithoutANumberReadsAsItsDefault)
+{
+    for (const StoredCase& c : kStoredCases)
+        EXPECT_EQ(ValueOrDefault(c.key, c.stored, 2024), c.read) << c.name;
 }
 
 struct DefaultCase {

@@ -1,0 +1,63 @@
+// Where the board stands: back where the teacher last dropped it, as long as
+// enough of it would be seen there, and remembered at every drop.
+#include <windows.h>
+
+#include <vector>
+
+#include "app/TaviroDlg.h"
+#include "core/board_place.h"
+#include "core/text_int.h"
+#include "ui/settings_file.h"
+
+namespace {
+
+BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (::GetMonitorInfoA(monitor, &info)) {
+        const RECT& work = info.rcWork;
+        reinterpret_cast<std::vector<ScreenRect>*>(areas)->push_back(
+            {work.left, work.top, work.right, work.bottom});
+    }
+    return TRUE;
+}
+
+// The part of each monitor that the taskbar and docked bars leave free.
+std::vector<ScreenRect> WorkAreas()
+{
+    std::vector<ScreenRect> areas;
+    ::EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+}  // namespace
+
+// False when the board has no saved place or too little of it would show
+// there; the default place is then the caller's.
+bool CTaviroDlg::PlaceWhereDropped()
+{
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    const std::optional<ScreenPoint> place =
+        SavedPlaceToUse(m_settings.savedPlace, width, height, WorkAreas());
+    if (!place) return false;
+    ::MoveWindow(m_hWnd, place->x, place->y, width, height, TRUE);
+    return true;
+}
+
+// The system drags the borderless board from any point of it and returns at
+// the drop. A click that moved nothing writes nothing; a place that cannot be
+// saved (a read-only Text.ini) is simply not remembered.
+void CTaviroDlg::DragAndRememberPlace()
+{
+    RECT before;
+    ::GetWindowRect(m_hWnd, &before);
+    ::SendMessageA(m_hWnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+    RECT after;
+    ::GetWindowRect(m_hWnd, &after);
+    if (after.left == before.left && after.top == before.top) return;
+    SaveSettings({{kBoardLeft, FormatInt(after.left)}, {kBoardTop, FormatInt(after.top)}});
+}
