@@ -19,10 +19,11 @@ BOOL CNumberCtrl::UseStrip(const DigitStrip& strip)
     RECT rect;
     ::GetWindowRect(m_hWnd, &rect);
     ::MapWindowPoints(nullptr, ::GetParent(m_hWnd), reinterpret_cast<POINT*>(&rect), 2);
-    if (!::MoveWindow(m_hWnd, rect.left, rect.top, m_nCells * m_nCellWidth, m_nCellHeight, TRUE))
+    // No repaint here: the board is shown, or repainted whole, after this.
+    if (!::MoveWindow(m_hWnd, rect.left, rect.top, m_nCells * m_nCellWidth, m_nCellHeight, FALSE))
         return FALSE;
-    const WindowDC screen(m_hWnd);
-    m_picture = std::make_unique<MemoryDC>(screen.Get(), m_nCells * m_nCellWidth, m_nCellHeight);
+    // Made like the strip it copies from, without a window context of its own.
+    m_picture = std::make_unique<MemoryDC>(strip.Get(), m_nCells * m_nCellWidth, m_nCellHeight);
     ComposePicture();
     return TRUE;
 }

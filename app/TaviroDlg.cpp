@@ -16,7 +16,7 @@ const char kIconTip[] = "学校用Taviro\r\n窗口右键设置\r\n双击隐藏/�
 
 }  // namespace
 
-CTaviroDlg::CTaviroDlg() : DialogBase(IDD_TAVIRO_DIALOG), m_icon(IDR_MAINFRAME) {}
+CTaviroDlg::CTaviroDlg() : DialogBase(IDD_TAVIRO_DIALOG) {}
 
 CTaviroDlg::~CTaviroDlg() = default;
 
@@ -41,11 +41,12 @@ BOOL CTaviroDlg::OnInitDialog()
     SetMainWindow(m_hWnd);
     KeepOwnLayoutOnDpiChange(m_hWnd);
     m_dpi = WindowDpi(m_hWnd);
-    m_layout.Read(IDD_TAVIRO_DIALOG);
     WriteDefaultSettings(kSettingsPath);
     LoadSettings();
     CreateFonts();
-    LayOutForDpi();
+    // At 96 dpi the dialog manager has put everything in its place already;
+    // the template is read only for another scale.
+    if (m_dpi != kBaseDpi) LayOutForDpi();
     if (!PlaceWhereDropped()) PlaceTopRight();
     MakeColourKeyed();
     LayOutByMode();
@@ -64,9 +65,12 @@ BOOL CTaviroDlg::OnInitDialog()
 void CTaviroDlg::FinishStart()
 {
     ::KillTimer(m_hWnd, kShownTimer);
+    // Loading the icon costs the start a few milliseconds, and nothing shows
+    // it before this.
+    m_icon = std::make_unique<IconResource>(IDR_MAINFRAME);
     AddAboutItem();
-    ::SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon.Get()));
-    ::SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon.Get()));
+    ::SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
+    ::SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon()));
     AddNotifyIcon();
 }
 
@@ -153,5 +157,5 @@ void CTaviroDlg::LayOutByMode()
 
 void CTaviroDlg::AddNotifyIcon()
 {
-    m_notifyIcon.Add(m_hWnd, IDR_MAINFRAME, WM_NOTIFYICON_CALLBACK, m_icon.Get(), kIconTip);
+    m_notifyIcon.Add(m_hWnd, IDR_MAINFRAME, WM_NOTIFYICON_CALLBACK, Icon(), kIconTip);
 }

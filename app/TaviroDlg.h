@@ -44,6 +44,7 @@ private:
     void MakeColourKeyed();
     void LayOutByMode();
     void AddNotifyIcon();
+    HICON Icon() const { return m_icon ? m_icon->Get() : nullptr; }
 
     // The display scale (TaviroDlgScale.cpp)
     void LayOutForDpi();
@@ -97,7 +98,7 @@ private:
     CTime m_tmTarget;
     std::string m_strMotto;         // the motto block: today's sentence or the typed one, signed
     std::string m_strBoardText[4];  // exchanged with the digit boards; they stay empty
-    IconResource m_icon;
+    std::unique_ptr<IconResource> m_icon;  // from the end of the start
     NotifyIcon m_notifyIcon;
     int m_bMinimized = 0;
 

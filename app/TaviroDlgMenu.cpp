@@ -18,7 +18,7 @@ INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
         OnSysCommand(wParam, lParam);
         return 0;
     case WM_QUERYDRAGICON:
-        return reinterpret_cast<INT_PTR>(m_icon.Get());
+        return reinterpret_cast<INT_PTR>(Icon());
     case WM_RBUTTONDOWN: {
         RECT window;
         ::GetWindowRect(m_hWnd, &window);

@@ -35,7 +35,7 @@ void CTaviroDlg::PaintMinimised()
     ::GetClientRect(m_hWnd, &client);
     const int x = (client.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
     const int y = (client.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
-    ::DrawIcon(paint.Get(), x, y, m_icon.Get());
+    ::DrawIcon(paint.Get(), x, y, Icon());
 }
 
 // The picture made for the window's DPI is drawn 1:1 in full mode; whatever

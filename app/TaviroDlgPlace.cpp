@@ -37,6 +37,7 @@ std::vector<ScreenRect> WorkAreas()
 // there; the default place is then the caller's.
 bool CTaviroDlg::PlaceWhereDropped()
 {
+    if (!m_settings.savedPlace) return false;
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
     const int width = window.right - window.left;

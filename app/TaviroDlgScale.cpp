@@ -40,6 +40,7 @@ const int* DigitStripsFor(BoardColour colour)
 void CTaviroDlg::LayOutForDpi()
 {
     MakeChalkboard();
+    if (!m_layout.IsRead()) m_layout.Read(IDD_TAVIRO_DIALOG);
     if (!m_layout.IsRead()) return;  // the dialog manager's places stay
     m_layout.PlaceControls(m_hWnd, m_dpi);
     const SIZE size = m_layout.WindowSize(m_dpi);

@@ -187,10 +187,11 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
         const char* mode;  // the board's display mode; nullptr for a floor
     };
     const std::string board = std::getenv("TAVIRO_EXE");
-    const Kind turning[] = {{"board", board, "1"},
-                            {"bare floor", ExeBesideBoard("floor.exe"), nullptr},
-                            {"floor with the DLLs", ExeBesideBoard("floor_dlls.exe"), nullptr},
-                            {"see-through floor", ExeBesideBoard("floor_see_through.exe"), nullptr}};
+    const Kind turning[] = {
+        {"board", board, "1"},
+        {"bare floor", ExeBesideBoard("floor.exe"), nullptr},
+        {"floor with the DLLs", ExeBesideBoard("floor_dlls.exe"), nullptr},
+        {"see-through floor", ExeBesideBoard("floor_see_through.exe"), nullptr}};
     const Kind others[] = {{"compact", board, "2"}, {"motto only", board, "3"}};
     const int kinds = sizeof turning / sizeof turning[0];
     Samples samples;
@@ -231,8 +232,7 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
              "see-through floor");
     PrintRow("CPU over 20 s idle, motto only", "ms", samples, idle, "motto only",
              "see-through floor");
-    PrintRow("private memory, full mode", "KiB", samples, "memory", "board",
-             "floor with the DLLs");
+    PrintRow("private memory, full mode", "KiB", samples, "memory", "board", "floor with the DLLs");
     std::printf("every round:\n");
     for (const Kind& kind : turning) {
         const std::string name = kind.name;

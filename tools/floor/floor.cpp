@@ -141,9 +141,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     lstrcpynA(font.lfFaceName, "黑体", LF_FACESIZE);
     g_titleFont = ::CreateFontIndirectA(&font);
 #endif
-    HWND window = ::CreateWindowExA(exStyle, "TaviroFloor", "Floor", WS_POPUP, 20, 20,
-                                    kWindowWidth, kWindowHeight, nullptr, nullptr, instance,
-                                    nullptr);
+    HWND window = ::CreateWindowExA(exStyle, "TaviroFloor", "Floor", WS_POPUP, 20, 20, kWindowWidth,
+                                    kWindowHeight, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
 #ifdef FLOOR_SEE_THROUGH
     ::SetLayeredWindowAttributes(window, kKey, 255, LWA_COLORKEY);
