@@ -13,7 +13,7 @@
 # ticks (TAVIRO_BENCH_TICKS, default 100,000) and the credits control's
 # per-tick cost. Runs build/win32/Taviro.exe by the route the tests use
 # (scripts/lib/test-target.sh) and prints it. Not a test: it judges nothing.
-# Takes about eight minutes.
+# Takes about six minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -31,7 +31,8 @@ case "$TEST_ROUTE" in
   emulated*) echo "  under emulation every 32-bit program runs slower, the floors too: compare ratios only with runs by the same route" ;;
 esac
 symbols=stripped
-i686-w64-mingw32-nm build/win32/Taviro.exe >/dev/null 2>&1 && symbols="with symbols"
+symbol_list=$(i686-w64-mingw32-nm build/win32/Taviro.exe 2>&1 || true)
+grep -q 'no symbols' <<<"$symbol_list" || symbols="with symbols"
 echo "exe: build/win32/Taviro.exe, $(stat -c %s build/win32/Taviro.exe) bytes, $symbols"
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 run_bench() {  # gtest filter

@@ -16,7 +16,7 @@ declare -A allowed=(
   [credits]="credits ui core"
   [app]="app dialogs credits ui core"
   [tests/unit]="core"
-  [tests/e2e]="tests core"
+  [tests/e2e]="tests ui core"
   [tools]="credits ui core"
 )
 layers="core ui dialogs credits app tests tools"

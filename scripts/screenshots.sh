@@ -35,9 +35,10 @@ exe=$(realpath "$TEST_BUILD/Taviro.exe")
 # the Wine that runs it.
 driver="$ROOT/build/screenshots$TEST_WIDTH/screenshot_driver.exe"
 # It reads pixels with the end-to-end tests' own code.
-driver_sources=("$ROOT/scripts/lib/screenshot_driver.cpp" "$ROOT/tests/e2e/screen_pixels.cpp")
+driver_sources=("$ROOT/scripts/lib/screenshot_driver.cpp" "$ROOT/tests/e2e/screen_pixels.cpp"
+                "$ROOT/ui/gdi_pixels.cpp")
 stale=""
-for source in "${driver_sources[@]}" "$ROOT/tests/e2e/screen_pixels.h" "$ROOT/res/resource.h"; do
+for source in "${driver_sources[@]}" "$ROOT/tests/e2e/screen_pixels.h" "$ROOT/ui/gdi_pixels.h" "$ROOT/res/resource.h"; do
   [ "$driver" -nt "$source" ] || stale=1
 done
 if [ -n "$stale" ]; then

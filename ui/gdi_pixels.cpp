@@ -4,10 +4,7 @@
 
 #include "ui/gdi.h"
 
-namespace {
-
-// 32-bit pixels, top row first: in memory each is 0x00RRGGBB.
-BITMAPINFO TopDownInfo(int width, int height)
+BITMAPINFO TopDownBitmapInfo(int width, int height)
 {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -19,8 +16,6 @@ BITMAPINFO TopDownInfo(int width, int height)
     return info;
 }
 
-}  // namespace
-
 bool ReadBitmapPixels(HBITMAP bitmap, RgbPicture* picture)
 {
     *picture = RgbPicture{};
@@ -28,7 +23,7 @@ bool ReadBitmapPixels(HBITMAP bitmap, RgbPicture* picture)
     if (!bitmap || !::GetObjectA(bitmap, sizeof header, &header)) return false;
     RgbPicture read{header.bmWidth, header.bmHeight,
                     std::vector<uint32_t>(static_cast<size_t>(header.bmWidth) * header.bmHeight)};
-    BITMAPINFO info = TopDownInfo(read.width, read.height);
+    BITMAPINFO info = TopDownBitmapInfo(read.width, read.height);
     const WindowDC screen(nullptr);
     if (::GetDIBits(screen.Get(), bitmap, 0, read.height, read.pixels.data(), &info,
                     DIB_RGB_COLORS) != read.height)
@@ -40,7 +35,7 @@ bool ReadBitmapPixels(HBITMAP bitmap, RgbPicture* picture)
 
 HBITMAP BitmapFromPixels(const RgbPicture& picture)
 {
-    BITMAPINFO info = TopDownInfo(picture.width, picture.height);
+    BITMAPINFO info = TopDownBitmapInfo(picture.width, picture.height);
     void* bits = nullptr;
     HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap || !bits) return bitmap;

@@ -4,6 +4,10 @@
 
 #include "core/display_scale.h"
 
+// How GDI is asked for 32-bit pixels, top row first: in memory each is
+// 0x00RRGGBB.
+BITMAPINFO TopDownBitmapInfo(int width, int height);
+
 // The bitmap's pixels; false (and an empty picture) when it cannot be read.
 bool ReadBitmapPixels(HBITMAP bitmap, RgbPicture* picture);
 

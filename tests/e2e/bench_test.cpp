@@ -194,8 +194,19 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
         {"see-through floor", ExeBesideBoard("floor_see_through.exe"), nullptr}};
     const Kind others[] = {{"compact", board, "2"}, {"motto only", board, "3"}};
     const int kinds = sizeof turning / sizeof turning[0];
+    // One start of each first, not counted: the first start of an exe reads
+    // it and its DLLs from disk.
+    for (const Kind& kind : turning) {
+        Program warmUp(
+            kind.exe, kind.mode ? BoardFolder("bench-warm", kind.mode) : FreshFolder("bench-warm"));
+        Pause(1000);
+    }
     Samples samples;
     for (int round = 0; round < rounds; ++round) {
+        // The last round's programs have just ended, and the system is still
+        // tidying up after them (the notification area, the server): whatever
+        // started first would pay for it.
+        Pause(3000);
         struct Started {
             const char* name;
             std::unique_ptr<Program> program;

@@ -1,17 +1,8 @@
 #include "tests/e2e/screen_pixels.h"
 
-namespace {
+#include "ui/gdi_pixels.h"
 
-BITMAPINFO TopDown32BitInfo(int width, int height)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    return info;
-}
+namespace {
 
 // A 32-bit DIB pixel is blue, green, red and an unused byte: 0x00RRGGBB.
 void KeepColourBytes(std::vector<DWORD>* pixels)
@@ -28,7 +19,7 @@ std::vector<DWORD> ScreenPixels(const RECT& screenRect)
     std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
     HDC screen = ::GetDC(nullptr);
     HDC memory = ::CreateCompatibleDC(screen);
-    BITMAPINFO info = TopDown32BitInfo(width, height);
+    BITMAPINFO info = TopDownBitmapInfo(width, height);
     void* bits = nullptr;
     HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = ::SelectObject(memory, bitmap);
@@ -55,13 +46,11 @@ bool BitmapResourcePixels(const char* exePath, int id, int width, int height,
         module ? static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0,
                                                    LR_CREATEDIBSECTION))
                : nullptr;
-    BITMAPINFO info = TopDown32BitInfo(width, height);
-    HDC screen = ::GetDC(nullptr);
-    const bool read = bitmap && ::GetDIBits(screen, bitmap, 0, height, pixels->data(), &info,
-                                            DIB_RGB_COLORS) == height;
-    ::ReleaseDC(nullptr, screen);
+    RgbPicture picture;
+    const bool read = ReadBitmapPixels(bitmap, &picture) && picture.width == width &&
+                      picture.height == height;
+    if (read) pixels->assign(picture.pixels.begin(), picture.pixels.end());
     if (bitmap) ::DeleteObject(bitmap);
     if (module) ::FreeLibrary(module);
-    KeepColourBytes(pixels);
     return read;
 }
