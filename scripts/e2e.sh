@@ -2,13 +2,19 @@
 # Runs the end-to-end tests alone, optionally filtered: scripts/e2e.sh
 # 'Settings*'. The log streams as the tests run; a run that outlives
 # TAVIRO_E2E_LIMIT seconds (default 900) is ended, naming the test that hung.
+# Unfiltered, the first test runs alone, then the rest in TAVIRO_E2E_SHARDS
+# (default 2) shards side by side, each in a session of its own (display,
+# prefix, Wine server): most of a test's time is waiting for a board.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh >/dev/null
+shard=${TAVIRO_E2E_SHARD:-}  # "index/count" when run by another e2e.sh
+[ -n "$shard" ] || scripts/build.sh >/dev/null
 export TAVIRO_PRIVATE_DISPLAY=1
+# Shards look for a free display in ranges of their own.
+[ -n "$shard" ] && export TAVIRO_DISPLAY_FIRST=$((100 + 20 * ${shard%/*}))
 source scripts/lib/wine-session.sh
 require_test_route
-echo "end-to-end: $TEST_BUILD/Taviro.exe by the route: $TEST_ROUTE ($TEST_REASON)"
+[ -n "$shard" ] || echo "end-to-end: $TEST_BUILD/Taviro.exe by the route: $TEST_ROUTE ($TEST_REASON)"
 begin_session
 driver_environment "$TEST_BUILD"
 # The Wine processes of the run, and only they (the library is as wide as
@@ -29,7 +35,8 @@ run_driver() {  # filter
   local left=$((limit - (SECONDS - started))) status=0
   local part="$SESSION/part.log"
   : >"$part"
-  timeout --kill-after=10 "$left" env LD_PRELOAD="$faketime" "$WINE" "$TEST_BUILD/taviro_e2e.exe" \
+  timeout --kill-after=10 "$left" env LD_PRELOAD="$faketime" ${shard:+GTEST_SHARD_INDEX=${shard%/*}} \
+    ${shard:+GTEST_TOTAL_SHARDS=${shard#*/}} "$WINE" "$TEST_BUILD/taviro_e2e.exe" \
     --gtest_filter="$1" >"$part" 2>&1 &
   local driver=$!
   tail -n +1 -s 0.2 -f --pid="$driver" "$part" &
@@ -45,14 +52,34 @@ run_driver() {  # filter
   return "$status"
 }
 
+# The rest, in shards side by side; each streams its lines with its number.
+run_shards() {
+  local count=${TAVIRO_E2E_SHARDS:-2} index pids=() streamers=() status=0
+  for index in $(seq 0 $((count - 1))); do
+    local part="$SESSION/shard-$index.log"
+    : >"$part"
+    TAVIRO_E2E_SHARD="$index/$count" TAVIRO_E2E_LIMIT=$((limit - (SECONDS - started))) \
+      scripts/e2e.sh >"$part" 2>&1 &
+    pids+=($!)
+    tail -n +1 -s 0.2 -f --pid="$!" "$part" | sed -u "s|^|[$((index + 1))/$count] |" &
+    streamers+=($!)
+  done
+  for index in "${!pids[@]}"; do wait "${pids[$index]}" || status=$?; done
+  for index in "${!streamers[@]}"; do wait "${streamers[$index]}" || true; done
+  cat "$SESSION"/shard-*.log >>"$log"
+  return "$status"
+}
+
 # The test that touches every library the board loads on first use runs
 # alone first: a board that dies on such a call ends the run in seconds.
 first=EveryLibrary.*
 status=0
-if [ -n "${1:-}" ]; then
+if [ -n "$shard" ]; then
+  run_driver "-$first" || status=$?
+elif [ -n "${1:-}" ]; then
   run_driver "$1" || status=$?
 elif run_driver "$first"; then
-  run_driver "-$first" || status=$?
+  run_shards || status=$?
 else
   status=$?
   echo "end-to-end: the first test failed, so the board cannot be trusted to run; the rest were not run" >&2
@@ -60,5 +87,7 @@ fi
 passed=$(grep -c '^\[       OK \]' "$log" || true)
 failed=$(grep -c '^\[  FAILED  \] .*(' "$log" || true)
 [ -n "$hung" ] && failed=$((failed + 1))
+hung_elsewhere=$(grep -c '^end-to-end: stopped after' "$log" || true)
+[ -z "$shard" ] && failed=$((failed + hung_elsewhere))
 echo "end-to-end: $passed passed, $failed failed in $((SECONDS - started)) s"
 exit "$status"

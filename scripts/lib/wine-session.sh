@@ -34,7 +34,7 @@ make_locale() {
 start_display() {
   if [ -n "${DISPLAY:-}" ] && [ -z "${TAVIRO_PRIVATE_DISPLAY:-}" ]; then return; fi
   local n
-  for n in $(seq 90 140); do
+  for n in $(seq "${TAVIRO_DISPLAY_FIRST:-90}" $((${TAVIRO_DISPLAY_FIRST:-90} + 50))); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
     STARTED_XVFB=$!
