@@ -21,7 +21,7 @@ MCIERROR RecordingDevice::Open()
     open.lpstrElementName = "";  // a new, unnamed recording
     const MCIERROR error =
         late::mciSendCommandA(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT | MCI_WAIT,
-                          reinterpret_cast<DWORD_PTR>(&open));
+                              reinterpret_cast<DWORD_PTR>(&open));
     if (error) return error;
     m_wDeviceID = open.wDeviceID;
     return 0;
@@ -61,7 +61,7 @@ MCIERROR RecordingDevice::Save(const char* path)
     MCI_SAVE_PARMSA save{};
     save.lpfilename = path;
     return late::mciSendCommandA(m_wDeviceID, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT,
-                             reinterpret_cast<DWORD_PTR>(&save));
+                                 reinterpret_cast<DWORD_PTR>(&save));
 }
 
 void RecordingDevice::Close()

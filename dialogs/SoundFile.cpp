@@ -8,8 +8,8 @@
 #include "core/file_filter.h"
 #include "core/path_shorten.h"
 #include "dialogs/Sound.h"
-#include "ui/late_calls.h"
 #include "resource.h"
+#include "ui/late_calls.h"
 
 namespace {
 

@@ -47,8 +47,8 @@ bool BitmapResourcePixels(const char* exePath, int id, int width, int height,
                                                    LR_CREATEDIBSECTION))
                : nullptr;
     RgbPicture picture;
-    const bool read = ReadBitmapPixels(bitmap, &picture) && picture.width == width &&
-                      picture.height == height;
+    const bool read =
+        ReadBitmapPixels(bitmap, &picture) && picture.width == width && picture.height == height;
     if (read) pixels->assign(picture.pixels.begin(), picture.pixels.end());
     if (bitmap) ::DeleteObject(bitmap);
     if (module) ::FreeLibrary(module);
