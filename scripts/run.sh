@@ -19,17 +19,11 @@ if [ -z "$headless" ]; then
 fi
 # No network here: a loopback stand-in for the daily-sentence service gives
 # the screenshot a motto instead of the failure message.
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 "$ROOT/scripts/lib/sample_motto_server.py" "$port" &
-server=$!
 board=""
-trap 'kill $server $board 2>/dev/null || true; end_session' EXIT
-for _ in $(seq 100); do
-  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
-  sleep 0.05
-done
+start_motto_server
+trap 'kill $MOTTO_SERVER $board 2>/dev/null || true; end_session' EXIT
 log="$ROOT/out/board.log"
-TAVIRO_MOTTO_URL="http://127.0.0.1:$port/dsapi/" "$WINE" "$exe" >"$log" 2>&1 &
+TAVIRO_MOTTO_URL="$MOTTO_URL" "$WINE" "$exe" >"$log" 2>&1 &
 board=$!
 # A desktop colour, so the board's see-through parts show as such.
 command -v xsetroot >/dev/null && xsetroot -solid '#3a6ea5' || true

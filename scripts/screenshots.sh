@@ -65,20 +65,14 @@ LEAD=8
 faketime=$(realpath "$TEST_FAKETIME")
 offset_file="$SESSION/clock-offset"
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 "$ROOT/scripts/lib/sample_motto_server.py" "$port" &
-server=$!
 board=""
+start_motto_server
 cleanup() {
-  kill "$server" 2>/dev/null || true
+  kill "$MOTTO_SERVER" 2>/dev/null || true
   [ -n "$board" ] && kill "$board" 2>/dev/null || true
   end_session
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
-  sleep 0.05
-done
 
 settings_for_mode() {  # mode; GBK with CRLF, as Windows keeps it
   iconv -f UTF-8 -t GBK <<INI | sed 's/$/\r/'
@@ -118,7 +112,7 @@ start_board() {  # mode
   settings_for_mode "$1" > "$folder/Text.ini"
   echo $(( $(date -d "$MOMENT" +%s) - LEAD - $(date +%s) )) > "$offset_file"
   # exec: the Wine process is this very process, so it can be frozen by its id.
-  (cd "$folder" && TAVIRO_MOTTO_URL="http://127.0.0.1:$port/dsapi/" LD_PRELOAD="$faketime" \
+  (cd "$folder" && TAVIRO_MOTTO_URL="$MOTTO_URL" LD_PRELOAD="$faketime" \
      FAKETIME_OFFSET_FILE="$offset_file" exec "$WINE" "$exe" >/dev/null 2>&1) &
   board=$!
 }

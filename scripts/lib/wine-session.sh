@@ -91,6 +91,21 @@ begin_session() {
   trap end_session EXIT
 }
 
+# A loopback stand-in for the daily-sentence service on a free port, for
+# pictures without a network: sets MOTTO_URL, and MOTTO_SERVER to its process,
+# once it accepts connections (waited for, bounded).
+start_motto_server() {
+  local port
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  python3 "$ROOT/scripts/lib/sample_motto_server.py" "$port" &
+  MOTTO_SERVER=$!
+  MOTTO_URL="http://127.0.0.1:$port/dsapi/"
+  for _ in $(seq 100); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && return
+    sleep 0.05
+  done
+}
+
 # A Windows path for a Unix one (drive Z: is the root).
 winpath() { echo "Z:$(realpath "$1" | sed 's|/|\\|g')"; }
 
