@@ -264,19 +264,35 @@ TEST_F(BoardSettingsTest, TitleAndOddValuesAreKeptAsRead)
     EXPECT_EQ(s.soundFile, ".\\text.wav");
 }
 
+// Only the given keys are in the file.
+StoredSetting StoredFrom(const std::map<SettingKey, std::string>& held)
+{
+    return [held](SettingKey key) -> std::optional<std::string> {
+        const auto found = held.find(key);
+        if (found == held.end()) return std::nullopt;
+        return found->second;
+    };
+}
+
+// 09:00:00 on 21 June of the year after 2024.
+void ExpectDefaultTargetOf2024(const BoardSettings& s)
+{
+    EXPECT_EQ(s.targetYear, 2025);
+    EXPECT_EQ(s.targetMonth, 6);
+    EXPECT_EQ(s.targetDay, 21);
+    EXPECT_EQ(s.targetHour, 9);
+    EXPECT_EQ(s.targetMinute, 0);
+    EXPECT_EQ(s.targetSecond, 0);
+}
+
 }  // namespace
 
 // What the board reads from a file that holds only some keys: the title key with an empty
 // value and the mode; everything else is absent.
 TEST_F(BoardSettingsTest, AKeyTheFileLacksReadsAsItsDefaultAndAnEmptyOneStaysEmpty)
 {
-    const std::map<SettingKey, std::string> held = {{kTitle, ""}, {kMode, "2"}};
-    auto stored = [&held](SettingKey key) -> std::optional<std::string> {
-        const auto found = held.find(key);
-        if (found == held.end()) return std::nullopt;
-        return found->second;
-    };
-    const BoardSettings s = ReadBoardSettings(StoredOrDefault(stored, 2024));
+    const BoardSettings s =
+        ReadBoardSettings(StoredOrDefault(StoredFrom({{kTitle, ""}, {kMode, "2"}}), 2024));
     EXPECT_EQ(s.title, "Taviro") << "present but empty";
     EXPECT_EQ(s.mode, DisplayMode::Compact);
     EXPECT_EQ(s.mottoHeading, "勉我自强:");
@@ -289,26 +305,8 @@ TEST_F(BoardSettingsTest, AKeyTheFileLacksReadsAsItsDefaultAndAnEmptyOneStaysEmp
     EXPECT_FALSE(s.playSound);
     EXPECT_EQ(s.schedule, "每天");
     EXPECT_EQ(s.soundHour, 6);
-    EXPECT_EQ(s.targetYear, 2025);
-    EXPECT_EQ(s.targetMonth, 6);
-    EXPECT_EQ(s.targetDay, 21);
-    EXPECT_EQ(s.targetHour, 9);
-    EXPECT_EQ(s.targetMinute, 0);
-    EXPECT_EQ(s.targetSecond, 0);
+    ExpectDefaultTargetOf2024(s);
 }
-
-namespace {
-
-StoredSetting StoredFrom(const std::map<SettingKey, std::string>& held)
-{
-    return [held](SettingKey key) -> std::optional<std::string> {
-        const auto found = held.find(key);
-        if (found == held.end()) return std::nullopt;
-        return found->second;
-    };
-}
-
-}  // namespace
 
 // A hand-edited file with blank numbers: the board counts down to the default target in full
 // mode instead of turning invisible, and a number it holds, 0 included, counts as written.
@@ -319,12 +317,7 @@ TEST_F(BoardSettingsTest, BlankNumbersReadAsTheirDefaultsAndZeroStaysZero)
         {kMinute, ""}, {kSecond, "0"}, {kAutoMotto, ""}, {kPlaySound, "abc"}, {kOwnMotto, ""}};
     const BoardSettings s = ReadBoardSettings(StoredOrDefault(StoredFrom(held), 2024));
     EXPECT_EQ(s.mode, DisplayMode::Full);
-    EXPECT_EQ(s.targetYear, 2025);
-    EXPECT_EQ(s.targetMonth, 6);
-    EXPECT_EQ(s.targetDay, 21);
-    EXPECT_EQ(s.targetHour, 9);
-    EXPECT_EQ(s.targetMinute, 0);
-    EXPECT_EQ(s.targetSecond, 0);
+    ExpectDefaultTargetOf2024(s);
     EXPECT_TRUE(s.autoMotto);
     EXPECT_FALSE(s.playSound);
 
