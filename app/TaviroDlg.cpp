@@ -37,7 +37,9 @@ void CTaviroDlg::DoDataExchange(DataExchange& dx)
 
 BOOL CTaviroDlg::OnInitDialog()
 {
-    DialogBase::OnInitDialog();
+    // The texts are pushed into the controls once, by LoadSettings when it
+    // has read them; the empty ones of the base class's push would only cost
+    // the start a round of window updates.
     SetMainWindow(m_hWnd);
     KeepOwnLayoutOnDpiChange(m_hWnd);
     m_dpi = WindowDpi(m_hWnd);

@@ -8,12 +8,21 @@
 # see-through floor (and the bare one for reference), memory beside the floor
 # with the DLLs. CPU is the scheduler's account of every thread, in
 # nanoseconds (/proc/PID/task/*/schedstat). Board and floors run alternately in
-# one run, several rounds (TAVIRO_BENCH_ROUNDS, default 5), and the medians are
-# printed with their ratios; then the cost of a tick, the memory over many
-# ticks (TAVIRO_BENCH_TICKS, default 100,000) and the credits control's
-# per-tick cost. Runs build/win32/Taviro.exe by the route the tests use
-# (scripts/lib/test-target.sh) and prints it. Not a test: it judges nothing.
-# Takes about six minutes.
+# one run and the medians are printed with their ratios: starts in 25 rounds
+# (TAVIRO_BENCH_START_ROUNDS), idle CPU and memory in 5 (TAVIRO_BENCH_ROUNDS);
+# then the cost of a tick, the memory over many ticks (TAVIRO_BENCH_TICKS,
+# default 100,000) and the credits control's per-tick cost.
+#
+# The starts are measured twice: with the session free to use every CPU, and
+# with all of it (display, Wine server, programs) on one CPU. Every Win32 call
+# that asks the Wine server is a round trip between two processes; on a
+# virtual machine whose idle CPU sleeps, a round trip that wakes the other CPU
+# costs several times one on the same CPU, so a start that asks the server
+# more often than the floor's (the board's dialog and its controls) is
+# stretched by the machine rather than by its own work. On one CPU the
+# figure is the programs' own. Runs build/win32/Taviro.exe by the route the
+# tests use (scripts/lib/test-target.sh) and prints it. Not a test: it judges
+# nothing. Takes about eight minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -31,7 +40,8 @@ case "$TEST_ROUTE" in
   emulated*) echo "  under emulation every 32-bit program runs slower, the floors too: compare ratios only with runs by the same route" ;;
 esac
 symbols=stripped
-symbol_list=$(i686-w64-mingw32-nm build/win32/Taviro.exe 2>&1 || true)
+# nm says "no symbols" in English only.
+symbol_list=$(LC_ALL=C i686-w64-mingw32-nm build/win32/Taviro.exe 2>&1 || true)
 grep -q 'no symbols' <<<"$symbol_list" || symbols="with symbols"
 echo "exe: build/win32/Taviro.exe, $(stat -c %s build/win32/Taviro.exe) bytes, $symbols"
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -40,9 +50,26 @@ run_bench() {  # gtest filter
     >"$SESSION/bench.log" 2>&1 || true
   grep -v '^\[' "$SESSION/bench.log" | grep -v '^$' || true
 }
+# From here on the session and everything it starts run on one CPU: the
+# server and its services start again there, the display is moved there.
+move_session_to_one_cpu() {
+  local cpu
+  cpu=$(python3 -c 'import os; print(min(os.sched_getaffinity(0)))')
+  "$WINESERVER" -k >/dev/null 2>&1 || true
+  "$WINESERVER" -w
+  [ -n "$STARTED_XVFB" ] && taskset -acp "$cpu" "$STARTED_XVFB" >/dev/null
+  taskset -cp "$cpu" $$ >/dev/null
+  start_wineserver
+  ONE_CPU=$cpu
+}
+echo "starts, the session on every CPU ($(nproc) here):"
+run_bench 'Bench.DISABLED_Starts'
 run_bench 'Bench.DISABLED_BoardBesideTheFloors'
 run_bench 'Bench.DISABLED_ManyTicksStayFlat'
 echo "credits control:"
 "$WINE" "$TEST_BUILD"/credits_bench.exe >"$SESSION/credits.log" 2>&1 || true
 cat "$SESSION/credits.log"
+move_session_to_one_cpu
+echo "starts, the whole session on CPU $ONE_CPU alone:"
+run_bench 'Bench.DISABLED_Starts'
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -173,7 +173,66 @@ void PrintRounds(const std::string& label, const std::vector<double>& values)
     std::printf("\n");
 }
 
+// The programs the board is set beside: its own full mode and the floors.
+struct Kind {
+    const char* name;
+    std::string exe;
+    const char* mode;  // the board's display mode; nullptr for a floor
+};
+
+std::vector<Kind> BoardAndFloors()
+{
+    const std::string board = std::getenv("TAVIRO_EXE");
+    return {{"board", board, "1"},
+            {"bare floor", ExeBesideBoard("floor.exe"), nullptr},
+            {"floor with the DLLs", ExeBesideBoard("floor_dlls.exe"), nullptr},
+            {"see-through floor", ExeBesideBoard("floor_see_through.exe"), nullptr}};
+}
+
+std::string FolderFor(const Kind& kind, const char* name)
+{
+    return kind.mode ? BoardFolder(name, kind.mode) : FreshFolder(name);
+}
+
+// One start of each first, not counted: the first start of an exe reads it
+// and its DLLs from disk.
+void WarmUp(const std::vector<Kind>& kinds)
+{
+    for (const Kind& kind : kinds) {
+        Program warmUp(kind.exe, FolderFor(kind, "bench-warm"));
+        Pause(1000);
+    }
+}
+
 }  // namespace
+
+// Starts alone, in more rounds than the idle figures, as start is the figure
+// that moves most from one start to the next: in each round the board and
+// the floors start one after another, in an order that turns each round, and
+// each ends (and its end is waited for) a second before the next starts.
+TEST(Bench, DISABLED_Starts)
+{
+    const int rounds = EnvInt("TAVIRO_BENCH_START_ROUNDS", 25);
+    const std::vector<Kind> all = BoardAndFloors();
+    // The floor with the DLLs is set beside the board's memory, not its start.
+    const std::vector<Kind> kinds = {all[0], all[1], all[3]};
+    WarmUp(kinds);
+    Samples samples;
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const Kind& kind = kinds[(round + i) % kinds.size()];
+            Pause(1000);
+            Program program(kind.exe, FolderFor(kind, "bench-start"));
+            samples["start"][kind.name].push_back(program.ShownMs());
+        }
+    }
+    std::printf("medians of %d starts %21s %14s %8s\n", rounds, "board", "floor", "ratio");
+    PrintRow("start to first shown window", "ms", samples, "start", "board", "bare floor");
+    PrintRow("", "ms", samples, "start", "board", "see-through floor");
+    std::printf("every start:\n");
+    for (const Kind& kind : kinds)
+        PrintRounds(kind.name + std::string(", ms"), samples["start"][kind.name]);
+}
 
 // Rounds of: the board (full mode) and the three floors started one after
 // another, in an order that turns each round, then all of them and the board
@@ -181,26 +240,11 @@ void PrintRounds(const std::string& label, const std::vector<double>& values)
 TEST(Bench, DISABLED_BoardBesideTheFloors)
 {
     const int rounds = EnvInt("TAVIRO_BENCH_ROUNDS", 5);
-    struct Kind {
-        const char* name;
-        std::string exe;
-        const char* mode;  // the board's display mode; nullptr for a floor
-    };
     const std::string board = std::getenv("TAVIRO_EXE");
-    const Kind turning[] = {
-        {"board", board, "1"},
-        {"bare floor", ExeBesideBoard("floor.exe"), nullptr},
-        {"floor with the DLLs", ExeBesideBoard("floor_dlls.exe"), nullptr},
-        {"see-through floor", ExeBesideBoard("floor_see_through.exe"), nullptr}};
+    const std::vector<Kind> turning = BoardAndFloors();
     const Kind others[] = {{"compact", board, "2"}, {"motto only", board, "3"}};
-    const int kinds = sizeof turning / sizeof turning[0];
-    // One start of each first, not counted: the first start of an exe reads
-    // it and its DLLs from disk.
-    for (const Kind& kind : turning) {
-        Program warmUp(
-            kind.exe, kind.mode ? BoardFolder("bench-warm", kind.mode) : FreshFolder("bench-warm"));
-        Pause(1000);
-    }
+    const int kinds = static_cast<int>(turning.size());
+    WarmUp(turning);
     Samples samples;
     for (int round = 0; round < rounds; ++round) {
         // The last round's programs have just ended, and the system is still
@@ -213,10 +257,8 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
         };
         std::vector<Started> started;
         auto start = [&](const Kind& kind) {
-            const std::string folder =
-                kind.mode ? BoardFolder("bench-board", kind.mode) : FreshFolder("bench-floor");
-            started.push_back({kind.name, std::make_unique<Program>(kind.exe, folder)});
-            samples["start"][kind.name].push_back(started.back().program->ShownMs());
+            started.push_back(
+                {kind.name, std::make_unique<Program>(kind.exe, FolderFor(kind, "bench-board"))});
         };
         for (int i = 0; i < kinds; ++i) {
             start(turning[(round + i) % kinds]);
@@ -235,7 +277,6 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
         std::fflush(stdout);
     }
     std::printf("\nmedians of %d rounds %19s %14s %8s\n", rounds, "board", "floor", "ratio");
-    PrintRow("start to first shown window", "ms", samples, "start", "board", "bare floor");
     const char* idle = "idle CPU";
     PrintRow("CPU over 20 s idle, full mode", "ms", samples, idle, "board", "see-through floor");
     PrintRow("", "ms", samples, idle, "board", "bare floor");
@@ -247,7 +288,6 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
     std::printf("every round:\n");
     for (const Kind& kind : turning) {
         const std::string name = kind.name;
-        PrintRounds(name + " start, ms", samples["start"][name]);
         PrintRounds(name + " idle CPU, ms", samples[idle][name]);
         PrintRounds(name + " memory, KiB", samples["memory"][name]);
     }
