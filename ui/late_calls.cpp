@@ -7,9 +7,7 @@ FARPROC FindFunction(const char* dll, const char* name)
     // Never freed: see the header.
     const HMODULE module = ::LoadLibraryA(dll);
     if (!module) return nullptr;
-    const FARPROC function = ::GetProcAddress(module, name);
-    if (!function) ::SetLastError(ERROR_PROC_NOT_FOUND);
-    return function;
+    return ::GetProcAddress(module, name);
 }
 
 // The function of the same type as `Declared`, looked up once per function

@@ -1,9 +1,9 @@
 #include "ui/sentence_download.h"
 
 #include <utility>
-#include <vector>
 
 #include "core/motto_text.h"
+#include "ui/code_page.h"
 #include "ui/late_calls.h"
 
 namespace {
@@ -15,19 +15,6 @@ const auto kFetchDeadline = std::chrono::seconds(30);
 // handshake ends neither at its time-outs nor at the close: such a thread is left to end on
 // its own once the board has gone on.
 const auto kClosingTime = std::chrono::seconds(1);
-
-std::string ConvertCodePage(const std::string& text, UINT from, UINT to)
-{
-    const int wideLength = ::MultiByteToWideChar(from, 0, text.c_str(), -1, nullptr, 0);
-    if (wideLength <= 0) return std::string();
-    std::vector<wchar_t> wide(wideLength + 1, 0);
-    ::MultiByteToWideChar(from, 0, text.c_str(), -1, wide.data(), wideLength);
-    const int length = ::WideCharToMultiByte(to, 0, wide.data(), -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 0) return std::string();
-    std::vector<char> converted(length + 1, 0);
-    ::WideCharToMultiByte(to, 0, wide.data(), -1, converted.data(), length, nullptr, nullptr);
-    return converted.data();
-}
 
 void CloseHandleOf(HINTERNET session)
 {
@@ -154,7 +141,8 @@ std::string ReplyText(const std::string& body)
         if (end == std::string::npos) end = body.size();
         std::string line = body.substr(start, end - start);
         while (!line.empty() && line.back() == '\r') line.pop_back();
-        text += ConvertCodePage(line, CP_UTF8, CP_ACP) + "\r\n";
+        // A line has always ended at a NUL byte.
+        text += ConvertCodePage(line.substr(0, line.find('\0')), CP_UTF8, CP_ACP) + "\r\n";
         start = end + 1;
     }
     return text;

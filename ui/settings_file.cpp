@@ -7,6 +7,7 @@
 #include "core/local_time.h"
 #include "core/save_temporary.h"
 #include "core/text_form.h"
+#include "ui/code_page.h"
 #include "ui/file_bytes.h"
 #include "ui/file_handle.h"
 
@@ -15,25 +16,9 @@ namespace {
 // What the readers have always shown of a value: the profile functions' 1024-byte buffer.
 const size_t kLongestValue = 1023;
 
-std::string Converted(const std::string& text, UINT from, UINT to)
-{
-    if (text.empty()) return text;
-    const int length = static_cast<int>(text.size());
-    const int units = ::MultiByteToWideChar(from, 0, text.data(), length, nullptr, 0);
-    if (units <= 0) return std::string();
-    std::wstring wide(units, L'\0');
-    ::MultiByteToWideChar(from, 0, text.data(), length, &wide[0], units);
-    const int bytes =
-        ::WideCharToMultiByte(to, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0) return std::string();
-    std::string converted(bytes, '\0');
-    ::WideCharToMultiByte(to, 0, wide.data(), units, &converted[0], bytes, nullptr, nullptr);
-    return converted;
-}
-
 // Characters GBK cannot hold read as "?".
-std::string AnsiFromUtf8(const std::string& utf8) { return Converted(utf8, CP_UTF8, CP_ACP); }
-std::string Utf8FromAnsi(const std::string& ansi) { return Converted(ansi, CP_ACP, CP_UTF8); }
+std::string AnsiFromUtf8(const std::string& utf8) { return ConvertCodePage(utf8, CP_UTF8, CP_ACP); }
+std::string Utf8FromAnsi(const std::string& ansi) { return ConvertCodePage(ansi, CP_ACP, CP_UTF8); }
 
 // The file as the board edits it: GBK as it is, a Unicode file as UTF-8. False when the file
 // could not be read, or is UTF-16 that would not come back the same.
