@@ -173,20 +173,22 @@ void PrintRounds(const std::string& label, const std::vector<double>& values)
     std::printf("\n");
 }
 
-// The programs the board is set beside: its own full mode and the floors.
+// A program the board is set beside, or the board itself.
 struct Kind {
     const char* name;
     std::string exe;
     const char* mode;  // the board's display mode; nullptr for a floor
 };
 
-std::vector<Kind> BoardAndFloors()
+Kind FullBoard() { return {"board", std::getenv("TAVIRO_EXE"), "1"}; }
+Kind BareFloor() { return {"bare floor", ExeBesideBoard("floor.exe"), nullptr}; }
+Kind FloorWithTheDlls()
 {
-    const std::string board = std::getenv("TAVIRO_EXE");
-    return {{"board", board, "1"},
-            {"bare floor", ExeBesideBoard("floor.exe"), nullptr},
-            {"floor with the DLLs", ExeBesideBoard("floor_dlls.exe"), nullptr},
-            {"see-through floor", ExeBesideBoard("floor_see_through.exe"), nullptr}};
+    return {"floor with the DLLs", ExeBesideBoard("floor_dlls.exe"), nullptr};
+}
+Kind SeeThroughFloor()
+{
+    return {"see-through floor", ExeBesideBoard("floor_see_through.exe"), nullptr};
 }
 
 std::string FolderFor(const Kind& kind, const char* name)
@@ -213,9 +215,8 @@ void WarmUp(const std::vector<Kind>& kinds)
 TEST(Bench, DISABLED_Starts)
 {
     const int rounds = EnvInt("TAVIRO_BENCH_START_ROUNDS", 25);
-    const std::vector<Kind> all = BoardAndFloors();
     // The floor with the DLLs is set beside the board's memory, not its start.
-    const std::vector<Kind> kinds = {all[0], all[1], all[3]};
+    const std::vector<Kind> kinds = {FullBoard(), BareFloor(), SeeThroughFloor()};
     WarmUp(kinds);
     Samples samples;
     for (int round = 0; round < rounds; ++round) {
@@ -241,7 +242,8 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
 {
     const int rounds = EnvInt("TAVIRO_BENCH_ROUNDS", 5);
     const std::string board = std::getenv("TAVIRO_EXE");
-    const std::vector<Kind> turning = BoardAndFloors();
+    const std::vector<Kind> turning = {FullBoard(), BareFloor(), FloorWithTheDlls(),
+                                       SeeThroughFloor()};
     const Kind others[] = {{"compact", board, "2"}, {"motto only", board, "3"}};
     const int kinds = static_cast<int>(turning.size());
     WarmUp(turning);
