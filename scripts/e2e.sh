@@ -10,8 +10,10 @@ cd "$(dirname "$0")/.."
 shard=${TAVIRO_E2E_SHARD:-}  # "index/count" when run by another e2e.sh
 [ -n "$shard" ] || scripts/build.sh >/dev/null
 export TAVIRO_PRIVATE_DISPLAY=1
-# Shards look for a free display in ranges of their own.
-[ -n "$shard" ] && export TAVIRO_DISPLAY_FIRST=$((100 + 20 * ${shard%/*}))
+# Shards look for a free display in ranges of their own, above the run's own
+# first number, so runs from several checkouts at once keep apart.
+[ -n "$shard" ] || export TAVIRO_DISPLAY_BASE=${TAVIRO_DISPLAY_FIRST:-90}
+[ -n "$shard" ] && export TAVIRO_DISPLAY_FIRST=$((TAVIRO_DISPLAY_BASE + 10 + 20 * ${shard%/*}))
 source scripts/lib/wine-session.sh
 require_test_route
 [ -n "$shard" ] || echo "end-to-end: $TEST_BUILD/Taviro.exe by the route: $TEST_ROUTE ($TEST_REASON)"
