@@ -20,19 +20,23 @@ CTaviroDlg::CTaviroDlg() : DialogBase(IDD_TAVIRO_DIALOG) {}
 
 CTaviroDlg::~CTaviroDlg() = default;
 
+// The board only ever shows these: what the file holds with the board's own words around it.
 void CTaviroDlg::DoDataExchange(DataExchange& dx)
 {
-    dx.Text(IDC_TITLE, m_settings.title);
+    std::string title = TitleShown(m_settings);
+    std::string heading = MottoHeadingShown(m_settings);
+    std::string units[] = {"天", "时", "分", "秒"};
+    dx.Text(IDC_TITLE, title);
     dx.Text(IDC_MOTTO, m_strMotto);
     dx.Text(IDC_BOARD_DAYS, m_strBoardText[0]);
     dx.Text(IDC_BOARD_HOURS, m_strBoardText[1]);
     dx.Text(IDC_BOARD_MINUTES, m_strBoardText[2]);
     dx.Text(IDC_BOARD_SECONDS, m_strBoardText[3]);
-    dx.Text(IDC_MOTTO_HEADING, m_settings.mottoHeading);
-    dx.Text(IDC_DAY_UNIT, m_settings.dayUnit);
-    dx.Text(IDC_HOUR_UNIT, m_settings.hourUnit);
-    dx.Text(IDC_MINUTE_UNIT, m_settings.minuteUnit);
-    dx.Text(IDC_SECOND_UNIT, m_settings.secondUnit);
+    dx.Text(IDC_MOTTO_HEADING, heading);
+    dx.Text(IDC_DAY_UNIT, units[0]);
+    dx.Text(IDC_HOUR_UNIT, units[1]);
+    dx.Text(IDC_MINUTE_UNIT, units[2]);
+    dx.Text(IDC_SECOND_UNIT, units[3]);
 }
 
 BOOL CTaviroDlg::OnInitDialog()

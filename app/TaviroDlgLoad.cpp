@@ -17,9 +17,7 @@ BOOL CTaviroDlg::WriteDefaultSettings(std::string path)
 
 void CTaviroDlg::LoadSettings()
 {
-    // A key the file lacks reads as its default, so a damaged file still shows a board.
-    const int year = CTime::GetCurrentTime().GetYear();
-    m_settings = ReadBoardSettings(StoredOrDefault(ReadStoredSettings(), year));
+    m_settings = ReadSettingsFile();
     m_tmTarget = TargetMoment(m_settings.targetYear, m_settings.targetMonth, m_settings.targetDay,
                               m_settings.targetHour, m_settings.targetMinute,
                               m_settings.targetSecond, CTime::GetCurrentTime());

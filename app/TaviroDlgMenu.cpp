@@ -8,6 +8,7 @@
 #include "resource.h"
 #include "ui/executable.h"
 #include "ui/menu.h"
+#include "ui/settings_file.h"
 
 INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
@@ -97,7 +98,8 @@ bool CTaviroDlg::OnCommand(int id, int notifyCode, HWND control)
 
 void CTaviroDlg::OnMenuSettings()
 {
-    CSetting settings(m_settings.playSound);
+    // The dialog shows the file as it is now, which may differ from what the board read at start.
+    CSetting settings(ReadSettingsFile(), m_settings.playSound, SaveSettings);
     settings.DoModal();
 }
 

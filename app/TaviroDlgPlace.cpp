@@ -6,7 +6,6 @@
 
 #include "app/TaviroDlg.h"
 #include "core/board_place.h"
-#include "core/text_int.h"
 #include "ui/settings_file.h"
 
 namespace {
@@ -37,13 +36,14 @@ std::vector<ScreenRect> WorkAreas()
 // there; the default place is then the caller's.
 bool CTaviroDlg::PlaceWhereDropped()
 {
-    if (!m_settings.savedPlace) return false;
+    const std::optional<ScreenPoint> saved = SavedPlace(m_settings);
+    if (!saved) return false;
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
     const std::optional<ScreenPoint> place =
-        SavedPlaceToUse(m_settings.savedPlace, width, height, WorkAreas());
+        SavedPlaceToUse(saved, width, height, WorkAreas());
     if (!place) return false;
     ::MoveWindow(m_hWnd, place->x, place->y, width, height, TRUE);
     return true;
@@ -60,5 +60,8 @@ void CTaviroDlg::DragAndRememberPlace()
     RECT after;
     ::GetWindowRect(m_hWnd, &after);
     if (after.left == before.left && after.top == before.top) return;
-    SaveSettings({{kBoardLeft, FormatInt(after.left)}, {kBoardTop, FormatInt(after.top)}});
+    BoardSettings dropped = m_settings;
+    dropped.boardLeft = after.left;
+    dropped.boardTop = after.top;
+    SaveSettings(dropped, KeyGroup::Place);
 }

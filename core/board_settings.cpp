@@ -1,105 +1,37 @@
 #include "core/board_settings.h"
 
-#include <utility>
+#include <iterator>
 
-#include "core/rgb_text.h"
-#include "core/text_int.h"
+std::string TitleShown(const BoardSettings& settings) { return settings.title + "Taviro"; }
+
+std::string MottoHeadingShown(const BoardSettings& settings) { return settings.mottoHeading + ":"; }
+
+std::optional<ScreenPoint> SavedPlace(const BoardSettings& settings)
+{
+    if (!settings.boardLeft || !settings.boardTop) return std::nullopt;
+    return ScreenPoint{*settings.boardLeft, *settings.boardTop};
+}
 
 namespace {
 
-uint32_t ReadColour(const std::string& text)
-{
-    uint32_t colour = 0;
-    ParseRgbText(text, &colour);
-    return colour;
-}
-
-void ReadTexts(const std::function<std::string(SettingKey)>& read, BoardSettings* settings)
-{
-    settings->title = read(kTitle) + "Taviro";
-    settings->titleFont = read(kTitleFont);
-    settings->displayFont = read(kDisplayFont);
-    settings->mottoHeading = read(kMottoHeading) + ":";
-    settings->mottoFont = read(kMottoFont);
-}
-
-void ReadTarget(const std::function<std::string(SettingKey)>& read, BoardSettings* settings)
-{
-    settings->targetYear = ReadInt(read(kYear));
-    settings->targetMonth = ReadInt(read(kMonth));
-    settings->targetDay = ReadInt(read(kDay));
-    settings->targetHour = ReadInt(read(kHour));
-    settings->targetMinute = ReadInt(read(kMinute));
-    settings->targetSecond = ReadInt(read(kSecond));
-}
-
-void SetUnitLabels(BoardSettings* settings)
-{
-    settings->dayUnit = "天";
-    settings->hourUnit = "时";
-    settings->minuteUnit = "分";
-    settings->secondUnit = "秒";
-}
-
-void ReadMotto(const std::function<std::string(SettingKey)>& read, BoardSettings* settings)
-{
-    settings->autoMotto = ReadInt(read(kAutoMotto)) != 0;
-    if (!settings->autoMotto) settings->ownMotto = read(kOwnMotto);
-    settings->signature = read(kSignature);
-}
-
-void ReadPlayback(const std::function<std::string(SettingKey)>& read, BoardSettings* settings)
-{
-    settings->playSound = ReadInt(read(kPlaySound)) == 1;
-    settings->schedule = read(kSchedule);
-    settings->soundHour = ReadInt(read(kSoundHour));
-    settings->soundMinute = ReadInt(read(kSoundMinute));
-    settings->soundSecond = ReadInt(read(kSoundSecond));
-    settings->soundFile = read(kSoundFile);
-}
-
-// Both numbers or no corner: half a corner cannot place the board.
-std::optional<ScreenPoint> ReadSavedPlace(const std::function<std::string(SettingKey)>& read)
-{
-    const std::optional<int> left = ReadNumber(read(kBoardLeft));
-    const std::optional<int> top = ReadNumber(read(kBoardTop));
-    if (!left || !top) return std::nullopt;
-    return ScreenPoint{*left, *top};
-}
+constexpr const char* kColourWords[] = {"蓝色", "红色", "黄色", "绿色"};
+constexpr BoardColour kColours[] = {BoardColour::Blue, BoardColour::Red, BoardColour::Yellow,
+                                    BoardColour::Green};
 
 }  // namespace
 
-BoardSettings ReadBoardSettings(const std::function<std::string(SettingKey)>& read)
-{
-    BoardSettings settings;
-    ReadTexts(read, &settings);
-    ReadTarget(read, &settings);
-    SetUnitLabels(&settings);
-    settings.boardColour = BoardColourFromWord(read(kBoardColour));
-    ReadMotto(read, &settings);
-    settings.titleColour = ReadColour(read(kTitleColour));
-    settings.displayColour = ReadColour(read(kDisplayColour));
-    settings.mottoColour = ReadColour(read(kMottoColour));
-    settings.mode = DisplayModeFrom(ReadInt(read(kMode)));
-    ReadPlayback(read, &settings);
-    settings.savedPlace = ReadSavedPlace(read);
-    return settings;
-}
-
-std::function<std::string(SettingKey)> StoredOrDefault(StoredSetting stored, int currentYear)
-{
-    return [stored = std::move(stored), currentYear](SettingKey key) {
-        std::optional<std::string> value = stored(key);
-        return value ? ValueOrDefault(key, *value, currentYear) : DefaultValue(key, currentYear);
-    };
-}
-
 BoardColour BoardColourFromWord(const std::string& word)
 {
-    if (word == "蓝色") return BoardColour::Blue;
-    if (word == "红色") return BoardColour::Red;
-    if (word == "黄色") return BoardColour::Yellow;
+    for (size_t i = 0; i < std::size(kColours); ++i)
+        if (word == kColourWords[i]) return kColours[i];
     return BoardColour::Green;
+}
+
+std::string BoardColourWord(BoardColour colour)
+{
+    for (size_t i = 0; i < std::size(kColours); ++i)
+        if (colour == kColours[i]) return kColourWords[i];
+    return kColourWords[3];
 }
 
 DisplayMode DisplayModeFrom(int stored)

@@ -1,5 +1,6 @@
 #include "core/ini_text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/gbk_text.h"
@@ -16,19 +17,29 @@ struct Line {
     size_t end;
 };
 
+// CR, LF and CR LF each end a line, as they do for the profile functions.
 std::vector<Line> SplitLines(const std::string& text)
 {
     std::vector<Line> lines;
     size_t begin = 0;
     while (begin < text.size()) {
-        const size_t feed = text.find('\n', begin);
-        const size_t end = feed == std::string::npos ? text.size() : feed + 1;
-        size_t contentEnd = feed == std::string::npos ? text.size() : feed;
-        if (contentEnd > begin && text[contentEnd - 1] == '\r') --contentEnd;
+        const size_t contentEnd = std::min(text.find_first_of("\r\n", begin), text.size());
+        size_t end = contentEnd;
+        if (end < text.size()) end += text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
         lines.push_back({begin, contentEnd, end});
         begin = end;
     }
     return lines;
+}
+
+// The line end a new line gets: that of the line it follows, or the file's first one, so a file
+// keeps one kind of line end.
+std::string LineEndAfter(const std::string& text, const Line& line)
+{
+    if (line.end > line.contentEnd) return text.substr(line.contentEnd, line.end - line.contentEnd);
+    const size_t first = text.find_first_of("\r\n");
+    if (first == std::string::npos) return kNewLine;
+    return text.compare(first, 2, "\r\n") == 0 ? kNewLine : text.substr(first, 1);
 }
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
@@ -72,7 +83,8 @@ bool SectionNameOf(const std::string& content, std::string* name)
     const std::string line = Trimmed(content);
     const size_t closing = line.rfind(']');
     if (line.empty() || line[0] != '[' || closing == std::string::npos) return false;
-    *name = line.substr(1, closing - 1);
+    // The profile functions find "[ name ]" as "[name]".
+    *name = Trimmed(line.substr(1, closing - 1));
     return true;
 }
 
@@ -89,16 +101,19 @@ bool IsBlankLine(const std::string& content) { return Trimmed(content).empty(); 
 
 std::string WithNewSection(std::string text, const std::string& section, const std::string& entry)
 {
-    if (!text.empty() && text.back() != '\n') text += kNewLine;
-    return text + "[" + section + "]" + kNewLine + entry + kNewLine;
+    const std::string lineEnd =
+        text.empty() ? std::string(kNewLine) : LineEndAfter(text, SplitLines(text).back());
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += lineEnd;
+    return text + "[" + section + "]" + lineEnd + entry + lineEnd;
 }
 
 // After the section's last non-blank line, so the blank lines before the next section stay
 // where they are.
 std::string WithNewKey(std::string text, const Line& after, const std::string& entry)
 {
-    std::string inserted = entry + kNewLine;
-    if (after.end == after.contentEnd) inserted = kNewLine + inserted;  // the file's last line
+    const std::string lineEnd = LineEndAfter(text, after);
+    std::string inserted = entry + lineEnd;
+    if (after.end == after.contentEnd) inserted = lineEnd + inserted;  // the file's last line
     return text.insert(after.end, inserted);
 }
 

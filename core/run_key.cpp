@@ -68,13 +68,41 @@ bool ReadArgument(const std::string& commandLine, std::size_t* pos, std::string*
     return true;
 }
 
+char AsciiLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+
+// Windows paths ignore the case of ASCII letters; a double-byte character matches only itself.
+bool SamePath(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t pos = 0; pos < a.size();) {
+        const std::size_t length = GbkCharLength(a, pos);
+        for (std::size_t i = pos; i < pos + length; ++i) {
+            const bool same = length == 1 ? AsciiLower(a[i]) == AsciiLower(b[i]) : a[i] == b[i];
+            if (!same) return false;
+        }
+        pos += length;
+    }
+    return true;
+}
+
 }  // namespace
 
-RunKeyAction DecideRunKey(bool valueExists, bool wanted)
+RunKeyAction DecideRunKey(const std::optional<std::string>& stored, bool wanted,
+                          const std::string& command, const std::string& exePath)
 {
-    if (valueExists && !wanted) return RunKeyAction::Delete;
-    if (!valueExists && wanted) return RunKeyAction::Create;
+    if (wanted) return stored == command ? RunKeyAction::Keep : RunKeyAction::Write;
+    if (stored && SamePath(ProgramOfCommandLine(*stored), exePath)) return RunKeyAction::Delete;
     return RunKeyAction::Keep;
+}
+
+std::string ProgramOfCommandLine(const std::string& commandLine)
+{
+    const std::size_t begin = SkipBlanks(commandLine, 0);
+    const std::size_t end = SkipProgramPath(commandLine);
+    std::string program = commandLine.substr(begin, end - begin);
+    if (!program.empty() && program.front() == '"') program.erase(0, 1);
+    if (!program.empty() && program.back() == '"') program.pop_back();
+    return program;
 }
 
 std::string RunCommand(const std::string& exePath, const std::string& settingsFolder)

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
-// What the settings dialog does to the logon Run value on save: it only
-// creates a missing value or deletes an unwanted one; an existing value is
-// never rewritten.
-enum class RunKeyAction { Keep, Create, Delete };
+// What the settings dialog does to the logon Run value on save, so that logon
+// starts what the box says.
+enum class RunKeyAction { Keep, Write, Delete };
 
-RunKeyAction DecideRunKey(bool valueExists, bool wanted);
+// Ticked: the value must be `command` (this exe in this folder), whatever it
+// named before. Clear: the value goes only when it starts this exe, so a
+// board elsewhere keeps its logon start. `stored` is the value, if any.
+RunKeyAction DecideRunKey(const std::optional<std::string>& stored, bool wanted,
+                          const std::string& command, const std::string& exePath);
+
+// The program a command line starts: its first word, quoted or not.
+std::string ProgramOfCommandLine(const std::string& commandLine);
 
 // The command stored in the Run value: the quoted executable, then the
 // folder that holds the saved settings as one quoted argument, so that the

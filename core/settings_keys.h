@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+struct BoardSettings;
 
 // Every setting of the board lives in one section of one INI file in the working directory.
 inline constexpr const char kSettingsPath[] = "./Text.ini";
@@ -46,10 +50,13 @@ enum SettingKey {
 inline constexpr int kSettingCount = kSoundFile + 1;
 inline constexpr int kKeyCount = kBoardTop + 1;
 
-// The table of keys holds what every reader and writer needs: a key's name in the file and its
-// default, which the defaults writer writes. Each reader still reads its keys one by one, because
-// each turns them into values of its own (the title followed by "Taviro", a colour word into a
-// strip, the typed motto only while the web one is off, raw text into a dialog's boxes).
+// Who changes a key: each save writes only the keys of its own group, so a save from one
+// place never undoes what another saved since the board read the file.
+enum class KeyGroup { SettingsDialog, SoundDialog, Place };
+
+// One table describes every key: its name, its form, its default, how a missing, blank or
+// unreadable value reads and the field of BoardSettings it fills. Every reader and writer below
+// is a loop over it, so a new key is a row of the table and a field of the record.
 
 // The name of a key, GBK, as it stands in the file.
 const char* KeyName(SettingKey key);
@@ -58,13 +65,33 @@ const char* KeyName(SettingKey key);
 // place has none: "" stands for "top right".
 std::string DefaultValue(SettingKey key, int currentYear);
 
-// Whether the key holds a number (an integer or a flag) rather than text.
-bool IsNumberKey(SettingKey key);
-
-// A stored value as the readers take it: a number key whose value holds no number (blank,
-// spaces, letters) reads as its default, as if the key were missing; everything else as stored,
-// 0 included.
-std::string ValueOrDefault(SettingKey key, const std::string& stored, int currentYear);
-
 // The 26 keys with the values a new settings file gets, in table order (no place).
 std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear);
+
+// A key's value as the file holds it; nothing when the file does not hold the key.
+using StoredSetting = std::function<std::optional<std::string>(SettingKey)>;
+
+// The whole record as the board uses it. A missing key reads exactly as the same key present
+// and blank.
+BoardSettings ReadBoardSettings(const StoredSetting& stored, int currentYear);
+
+// A key as the file would store the record's field.
+std::string StoredText(SettingKey key, const BoardSettings& settings);
+
+// Whether the key reads alike in both records.
+bool ReadsAlike(SettingKey key, const BoardSettings& a, const BoardSettings& b);
+
+// The keys of `group` that `edited` holds otherwise than `current` (the file as read now),
+// as "name=value" pairs to write. A value the file holds in another spelling of the same
+// reading (声时=06 for 6, 显示牌=紫色 for green) is left as it stands.
+std::vector<std::pair<std::string, std::string>> ChangedSettings(const BoardSettings& current,
+                                                                 const BoardSettings& edited,
+                                                                 KeyGroup group);
+
+// One line of the table in words, for the teacher: "key | default | when blank or missing".
+struct KeyDescription {
+    std::string name;
+    std::string defaultText;
+    std::string blankReads;
+};
+std::vector<KeyDescription> DescribeKeys();

@@ -1,12 +1,17 @@
 #include "dialogs/Setting.h"
 
-#include "core/settings_keys.h"
-#include "core/text_int.h"
+#include <utility>
+
 #include "resource.h"
 #include "ui/data_exchange.h"
-#include "ui/settings_file.h"
 
-CSetting::CSetting(bool boardPlaysSound) : DialogBase(IDD_SETTING), m_dlgSound(boardPlaysSound) {}
+CSetting::CSetting(const BoardSettings& settings, bool boardPlaysSound, SettingsSaver save)
+    : DialogBase(IDD_SETTING),
+      m_dlgSound(boardPlaysSound, save),
+      m_settings(settings),
+      m_save(std::move(save))
+{
+}
 
 CSetting::~CSetting() = default;
 
@@ -50,60 +55,59 @@ void CSetting::DoDataExchange(DataExchange& dx)
 BOOL CSetting::OnInitDialog()
 {
     DialogBase::OnInitDialog();
-    // One read of the file for all the boxes.
-    const SavedSettings saved;
-    FillChoiceLists(saved);
-    ReadTargetMoment(saved);
-    ReadFlagsAndTexts(saved);
-    ReadColours(saved);
-    CheckSavedMode(saved);
-    m_strMottoHeading = saved.Value(kMottoHeading);
-    FillFontLists(saved);
+    FillChoiceLists();
+    ReadTargetMoment();
+    ReadFlagsAndTexts();
+    ReadColours();
+    CheckSavedMode();
+    m_strMottoHeading = m_settings.mottoHeading;
+    FillFontLists();
     ShowSoundIcon();
     UpdateData(FALSE);
     // The dialog leaves the focus where the system puts it.
     return FALSE;
 }
 
-// The saved choice comes first and is selected, so it shows even when it is
-// none of the fixed choices.
-void CSetting::FillChoiceLists(const SavedSettings& saved)
+// The saved title comes first and is selected, so it shows even when it is
+// none of the fixed choices; the strip colour shows the one the board uses.
+void CSetting::FillChoiceLists()
 {
-    AddItem(m_cbTitle, saved.Value(kTitle));
+    AddItem(m_cbTitle, m_settings.title);
     AddItem(m_cbTitle, "中考");
     AddItem(m_cbTitle, "高考");
     SelectFirstItem(m_cbTitle);
 
-    AddItem(m_cbBoardColour, saved.Value(kBoardColour));
-    for (const char* colour : {"蓝色", "红色", "黄色", "绿色"}) AddItem(m_cbBoardColour, colour);
-    SelectFirstItem(m_cbBoardColour);
+    for (BoardColour colour :
+         {BoardColour::Blue, BoardColour::Red, BoardColour::Yellow, BoardColour::Green})
+        AddItem(m_cbBoardColour, BoardColourWord(colour));
+    ::SendMessageA(m_cbBoardColour, CB_SETCURSEL, static_cast<WPARAM>(m_settings.boardColour), 0);
 }
 
-void CSetting::ReadTargetMoment(const SavedSettings& saved)
+void CSetting::ReadTargetMoment()
 {
-    m_nYear = ReadInt(saved.Value(kYear));
-    m_nMonth = ReadInt(saved.Value(kMonth));
-    m_nDay = ReadInt(saved.Value(kDay));
-    m_nHour = ReadInt(saved.Value(kHour));
-    m_nMinute = ReadInt(saved.Value(kMinute));
-    m_nSecond = ReadInt(saved.Value(kSecond));
+    m_nYear = m_settings.targetYear;
+    m_nMonth = m_settings.targetMonth;
+    m_nDay = m_settings.targetDay;
+    m_nHour = m_settings.targetHour;
+    m_nMinute = m_settings.targetMinute;
+    m_nSecond = m_settings.targetSecond;
 }
 
 // The logon box shows what the file says, not what the registry holds.
-void CSetting::ReadFlagsAndTexts(const SavedSettings& saved)
+void CSetting::ReadFlagsAndTexts()
 {
-    m_bRunAtStartup = ReadInt(saved.Value(kRunAtStartup)) == 1 ? 1 : 0;
-    m_bAutoMotto = ReadInt(saved.Value(kAutoMotto)) == 1 ? 1 : 0;
+    m_bRunAtStartup = m_settings.runAtStartup ? 1 : 0;
+    m_bAutoMotto = m_settings.autoMotto ? 1 : 0;
     EnableItem(IDC_SET_OWN_MOTTO, m_bAutoMotto != 1);
-    m_strOwnMotto = saved.Value(kOwnMotto);
-    m_strSignature = saved.Value(kSignature);
+    m_strOwnMotto = m_settings.ownMotto;
+    m_strSignature = m_settings.signature;
 }
 
-void CSetting::ReadColours(const SavedSettings& saved)
+void CSetting::ReadColours()
 {
-    ParseRgbText(saved.Value(kTitleColour), &m_crTitle);
-    ParseRgbText(saved.Value(kDisplayColour), &m_crDisplay);
-    ParseRgbText(saved.Value(kMottoColour), &m_crMotto);
+    m_crTitle = m_settings.titleColour;
+    m_crDisplay = m_settings.displayColour;
+    m_crMotto = m_settings.mottoColour;
     RefreshColourBrushes();
 }
 
@@ -120,10 +124,9 @@ int CSetting::ModeButton(DisplayMode mode)
     return IDC_SET_MODE_MOTTO;
 }
 
-void CSetting::CheckSavedMode(const SavedSettings& saved)
+void CSetting::CheckSavedMode()
 {
-    const DisplayMode mode = DisplayModeFrom(ReadInt(saved.Value(kMode)));
-    ::CheckRadioButton(m_hWnd, IDC_SET_MODE_FULL, IDC_SET_MODE_MOTTO, ModeButton(mode));
+    ::CheckRadioButton(m_hWnd, IDC_SET_MODE_FULL, IDC_SET_MODE_MOTTO, ModeButton(m_settings.mode));
 }
 
 void CSetting::ShowSoundIcon()
@@ -154,4 +157,9 @@ void CSetting::OnAutoMotto()
     EnableItem(IDC_SET_OWN_MOTTO, !ticked);
 }
 
-void CSetting::OnSound() { m_dlgSound.DoModal(); }
+// What the sound dialog saved stays in the record this dialog hands on.
+void CSetting::OnSound()
+{
+    // The boxes of this dialog are read only at save, so the record holds nothing of them yet.
+    if (m_dlgSound.Show(m_settings) == IDOK) m_settings = m_dlgSound.Result();
+}

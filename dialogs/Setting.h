@@ -1,6 +1,6 @@
-// The settings dialog: everything the board shows except the sound. It reads
-// Text.ini when it opens and writes it back on save; the board picks the new
-// values up at its next start.
+// The settings dialog: everything the board shows except the sound. It shows
+// the record it is given and hands the edited one on at save; the board picks
+// the new values up at its next start.
 #pragma once
 #include <windows.h>
 
@@ -11,16 +11,16 @@
 
 #include "core/board_settings.h"
 #include "dialogs/MyMessage.h"
+#include "dialogs/SettingsSaver.h"
 #include "dialogs/Sound.h"
 #include "ui/dialog.h"
 #include "ui/gdi.h"
 #include "ui/icon.h"
-#include "ui/settings_file.h"
 
 class CSetting : public DialogBase {
 public:
     // The sound dialog it opens shows the board's play flag.
-    explicit CSetting(bool boardPlaysSound);
+    CSetting(const BoardSettings& settings, bool boardPlaysSound, SettingsSaver save);
     ~CSetting() override;
 
 protected:
@@ -37,11 +37,11 @@ private:
     static void SelectFirstItem(HWND comboBox);
 
     // Opening (Setting.cpp)
-    void FillChoiceLists(const SavedSettings& saved);
-    void ReadTargetMoment(const SavedSettings& saved);
-    void ReadFlagsAndTexts(const SavedSettings& saved);
-    void ReadColours(const SavedSettings& saved);
-    void CheckSavedMode(const SavedSettings& saved);
+    void FillChoiceLists();
+    void ReadTargetMoment();
+    void ReadFlagsAndTexts();
+    void ReadColours();
+    void CheckSavedMode();
     void ShowSoundIcon();
     static int ModeButton(DisplayMode mode);
 
@@ -52,9 +52,9 @@ private:
     // Saving (SettingSave.cpp)
     bool TargetTooFarAhead() const;
     bool IsChecked(int id) const;
-    SettingValues SettingsToSave() const;
+    BoardSettings EditedSettings() const;
     std::string SelectedItemText(HWND comboBox) const;
-    std::string CheckedModeText() const;
+    DisplayMode CheckedMode() const;
 
     // Colour boxes (SettingColours.cpp)
     struct ColourBox {
@@ -70,11 +70,14 @@ private:
     BOOL FormatRgbText(std::string* text, COLORREF colour) const;
 
     // Font lists (SettingFonts.cpp)
-    void FillFontLists(const SavedSettings& saved);
+    void FillFontLists();
     static std::vector<std::string> InstalledFontNames(HWND window);
 
     // Run at logon (SettingRunKey.cpp)
-    void SetRunAtStartup(int flag);
+    void SetRunAtStartup(bool wanted);
+
+    BoardSettings m_settings;
+    const SettingsSaver m_save;
 
     COLORREF m_crTitle = 0;
     COLORREF m_crDisplay = 0;

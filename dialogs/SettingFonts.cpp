@@ -3,10 +3,8 @@
 #include <windows.h>
 
 #include "core/font_filter.h"
-#include "core/settings_keys.h"
 #include "dialogs/Setting.h"
 #include "ui/gdi.h"
-#include "ui/settings_file.h"
 
 namespace {
 
@@ -32,11 +30,11 @@ std::vector<std::string> CSetting::InstalledFontNames(HWND window)
 
 // The lists are not sorted: the saved face stays first and selected, the
 // rest keep the order the system gives them.
-void CSetting::FillFontLists(const SavedSettings& saved)
+void CSetting::FillFontLists()
 {
-    AddItem(m_cbTitleFont, saved.Value(kTitleFont));
-    AddItem(m_cbDisplayFont, saved.Value(kDisplayFont));
-    AddItem(m_cbMottoFont, saved.Value(kMottoFont));
+    AddItem(m_cbTitleFont, m_settings.titleFont);
+    AddItem(m_cbDisplayFont, m_settings.displayFont);
+    AddItem(m_cbMottoFont, m_settings.mottoFont);
     for (const std::string& name : InstalledFontNames(::GetActiveWindow())) {
         AddItem(m_cbTitleFont, name);
         AddItem(m_cbDisplayFont, name);

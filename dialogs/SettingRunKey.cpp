@@ -2,6 +2,8 @@
 // whose Text.ini it should read, since logon starts programs elsewhere.
 #include <windows.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/run_key.h"
@@ -22,27 +24,30 @@ std::string CurrentFolder()
     return folder.data();
 }
 
-// A value too long for the buffer exists all the same.
-bool RunValueExists(HKEY key)
+// The stored command, however long; nothing when there is no such value.
+std::optional<std::string> RunValue(HKEY key)
 {
-    BYTE data[MAX_PATH + 1] = {};
-    DWORD size = sizeof data;
-    const LONG result = ::RegQueryValueExA(key, kRunValueName, nullptr, nullptr, data, &size);
-    return result == ERROR_SUCCESS || result == ERROR_MORE_DATA;
+    DWORD size = 0;
+    if (::RegQueryValueExA(key, kRunValueName, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::vector<char> data(size + 1, '\0');
+    if (::RegQueryValueExA(key, kRunValueName, nullptr, nullptr,
+                           reinterpret_cast<BYTE*>(data.data()), &size) != ERROR_SUCCESS)
+        return std::string();
+    return std::string(data.data());
 }
 
-void CreateRunValue(HKEY key)
+void WriteRunValue(HKEY key, const std::string& command)
 {
-    const std::string command = RunCommand(ExecutablePath(), CurrentFolder());
     ::RegSetValueExA(key, kRunValueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
                      static_cast<DWORD>(command.size() + 1));
 }
 
 }  // namespace
 
-// An existing value is left as it is, even when it names another place; only
-// a missing value is created and an unwanted one deleted.
-void CSetting::SetRunAtStartup(int flag)
+// Logon starts what the box says: ticked, this exe in this folder, even when the value named
+// another place; clear, no start of this exe, while a board of another folder keeps its own.
+void CSetting::SetRunAtStartup(bool wanted)
 {
     RegistryKey key;
     if (key.Open(HKEY_CURRENT_USER, kRunKeyPath, KEY_QUERY_VALUE | KEY_SET_VALUE) !=
@@ -50,9 +55,11 @@ void CSetting::SetRunAtStartup(int flag)
         m_dlgMessage.Show("");
         return;
     }
-    switch (DecideRunKey(RunValueExists(key.Get()), flag == 1)) {
-    case RunKeyAction::Create:
-        CreateRunValue(key.Get());
+    const std::string exePath = ExecutablePath();
+    const std::string command = RunCommand(exePath, CurrentFolder());
+    switch (DecideRunKey(RunValue(key.Get()), wanted, command, exePath)) {
+    case RunKeyAction::Write:
+        WriteRunValue(key.Get(), command);
         break;
     case RunKeyAction::Delete:
         ::RegDeleteValueA(key.Get(), kRunValueName);

@@ -1,23 +1,18 @@
-// Saving the settings dialog: validate, write every key in one step, ask for a
-// restart, or say that nothing was saved.
+// Saving the settings dialog: validate, hand the edited record on to be saved in
+// one step, ask for a restart, or say that nothing was saved.
 #include "dialogs/Setting.h"
 
 #include <cstring>
 
 #include "core/local_time.h"
 #include "core/remaining_time.h"
-#include "core/settings_keys.h"
-#include "core/text_int.h"
 #include "resource.h"
-#include "ui/settings_file.h"
 
 namespace {
 
 const long long kMostDaysAhead = 999;
 const char kTooFarNotice[] = "一千天太久，\r\n不必计时。";
 const char kRestartNotice[] = "重启程序，设置生效";
-
-const char* Flag(bool on) { return on ? "1" : "0"; }
 
 }  // namespace
 
@@ -28,12 +23,14 @@ void CSetting::OnOK()
         m_dlgMessage.Show(kTooFarNotice);
         return;
     }
+    const BoardSettings edited = EditedSettings();
     // Nothing was written: the dialog stays open with what the user typed.
-    if (!SaveSettings(SettingsToSave())) {
+    if (!m_save(edited, KeyGroup::SettingsDialog)) {
         m_dlgMessage.Show(kSettingsNotSavedNotice);
         return;
     }
-    SetRunAtStartup(IsChecked(IDC_SET_RUN_AT_STARTUP) ? 1 : 0);
+    m_settings = edited;
+    SetRunAtStartup(m_settings.runAtStartup);
     // Only now is every key on disk; the board reads them at its next start.
     m_dlgMessage.Show(kRestartNotice);
     DialogBase::OnOK();
@@ -52,36 +49,30 @@ bool CSetting::TargetTooFarAhead() const
 
 bool CSetting::IsChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED; }
 
-SettingValues CSetting::SettingsToSave() const
+BoardSettings CSetting::EditedSettings() const
 {
-    std::string titleColour;
-    std::string displayColour;
-    std::string mottoColour;
-    FormatRgbText(&titleColour, m_crTitle);
-    FormatRgbText(&displayColour, m_crDisplay);
-    FormatRgbText(&mottoColour, m_crMotto);
-    return {
-        {kTitle, GetDlgItemText(IDC_SET_TITLE)},
-        {kBoardColour, SelectedItemText(m_cbBoardColour)},
-        {kYear, FormatInt(m_nYear)},
-        {kMonth, FormatInt(m_nMonth)},
-        {kDay, FormatInt(m_nDay)},
-        {kHour, FormatInt(m_nHour)},
-        {kMinute, FormatInt(m_nMinute)},
-        {kSecond, FormatInt(m_nSecond)},
-        {kRunAtStartup, Flag(IsChecked(IDC_SET_RUN_AT_STARTUP))},
-        {kAutoMotto, Flag(IsChecked(IDC_SET_AUTO_MOTTO))},
-        {kOwnMotto, m_strOwnMotto},
-        {kSignature, m_strSignature},
-        {kTitleColour, titleColour},
-        {kDisplayColour, displayColour},
-        {kMottoColour, mottoColour},
-        {kMode, CheckedModeText()},
-        {kTitleFont, SelectedItemText(m_cbTitleFont)},
-        {kDisplayFont, SelectedItemText(m_cbDisplayFont)},
-        {kMottoFont, SelectedItemText(m_cbMottoFont)},
-        {kMottoHeading, m_strMottoHeading},
-    };
+    BoardSettings edited = m_settings;
+    edited.title = GetDlgItemText(IDC_SET_TITLE);
+    edited.boardColour = BoardColourFromWord(SelectedItemText(m_cbBoardColour));
+    edited.targetYear = m_nYear;
+    edited.targetMonth = m_nMonth;
+    edited.targetDay = m_nDay;
+    edited.targetHour = m_nHour;
+    edited.targetMinute = m_nMinute;
+    edited.targetSecond = m_nSecond;
+    edited.runAtStartup = IsChecked(IDC_SET_RUN_AT_STARTUP);
+    edited.autoMotto = IsChecked(IDC_SET_AUTO_MOTTO);
+    edited.ownMotto = m_strOwnMotto;
+    edited.signature = m_strSignature;
+    edited.titleColour = m_crTitle;
+    edited.displayColour = m_crDisplay;
+    edited.mottoColour = m_crMotto;
+    edited.mode = CheckedMode();
+    edited.titleFont = SelectedItemText(m_cbTitleFont);
+    edited.displayFont = SelectedItemText(m_cbDisplayFont);
+    edited.mottoFont = SelectedItemText(m_cbMottoFont);
+    edited.mottoHeading = m_strMottoHeading;
+    return edited;
 }
 
 std::string CSetting::SelectedItemText(HWND comboBox) const
@@ -96,12 +87,10 @@ std::string CSetting::SelectedItemText(HWND comboBox) const
     return text;
 }
 
-// The first ticked mode button counts; the opening always ticks one. A mode
-// is stored as its number.
-std::string CSetting::CheckedModeText() const
+// The first ticked mode button counts; the opening always ticks one.
+DisplayMode CSetting::CheckedMode() const
 {
     for (DisplayMode mode : {DisplayMode::Full, DisplayMode::Compact, DisplayMode::MottoOnly})
-        if (::IsDlgButtonChecked(m_hWnd, ModeButton(mode)) == BST_CHECKED)
-            return FormatInt(static_cast<int>(mode));
-    return FormatInt(static_cast<int>(DisplayMode::MottoOnly));
+        if (IsChecked(ModeButton(mode))) return mode;
+    return DisplayMode::MottoOnly;
 }

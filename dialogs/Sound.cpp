@@ -1,10 +1,9 @@
 #include "dialogs/Sound.h"
 
-#include "core/settings_keys.h"
-#include "core/text_int.h"
+#include <utility>
+
 #include "resource.h"
 #include "ui/data_exchange.h"
-#include "ui/settings_file.h"
 
 namespace {
 
@@ -20,14 +19,21 @@ void SetButtonIcon(HWND button, const IconResource& icon)
 
 }  // namespace
 
-CSound::CSound(bool boardPlaysSound)
+CSound::CSound(bool boardPlaysSound, SettingsSaver save)
     : DialogBase(IDD_SOUND),
       m_bBoardPlaysSound(boardPlaysSound),
+      m_save(std::move(save)),
       m_iconRecord(IDI_MICROPHONE, ButtonIconSize()),
       m_iconPause(IDI_PAUSE, ButtonIconSize()),
       m_iconPlay(IDI_PLAY, ButtonIconSize()),
       m_iconSave(IDI_DISC, ButtonIconSize())
 {
+}
+
+INT_PTR CSound::Show(const BoardSettings& settings, HWND owner)
+{
+    m_settings = settings;
+    return DoModal(owner);
 }
 
 void CSound::DoDataExchange(DataExchange& dx)
@@ -57,16 +63,11 @@ BOOL CSound::OnInitDialog()
 
 void CSound::ReadSoundSettings()
 {
-    const SavedSettings saved;
-    const std::string schedule = saved.Value(kSchedule);
-    const std::string hour = saved.Value(kSoundHour);
-    const std::string minute = saved.Value(kSoundMinute);
-    const std::string second = saved.Value(kSoundSecond);
-    m_strSoundFile = saved.Value(kSoundFile);
-    FillScheduleList(schedule);
-    m_nHour = ReadInt(hour);
-    m_nMinute = ReadInt(minute);
-    m_nSecond = ReadInt(second);
+    m_strSoundFile = m_settings.soundFile;
+    FillScheduleList(m_settings.schedule);
+    m_nHour = m_settings.soundHour;
+    m_nMinute = m_settings.soundMinute;
+    m_nSecond = m_settings.soundSecond;
 }
 
 // The stored word comes first even when it repeats one of the three or is
@@ -145,19 +146,24 @@ void CSound::OnRecordOwn() { EnableRecorderButtons(true); }
 void CSound::OnOK()
 {
     if (!UpdateData(TRUE)) return;
+    const BoardSettings edited = EditedSettings();
     // Nothing was written: the dialog stays open with what the user chose.
-    if (!SaveSettings(SoundSettingsToSave())) {
+    if (!m_save(edited, KeyGroup::SoundDialog)) {
         Notify(kSettingsNotSavedNotice);
         return;
     }
+    m_settings = edited;
     EndDialog(IDOK);
 }
 
-SettingValues CSound::SoundSettingsToSave() const
+BoardSettings CSound::EditedSettings() const
 {
-    return {
-        {kPlaySound, m_bPlay == TRUE ? "1" : "0"}, {kSchedule, GetDlgItemText(IDC_SND_SCHEDULE)},
-        {kSoundHour, FormatInt(m_nHour)},          {kSoundMinute, FormatInt(m_nMinute)},
-        {kSoundSecond, FormatInt(m_nSecond)},      {kSoundFile, m_strSoundFile},
-    };
+    BoardSettings edited = m_settings;
+    edited.playSound = m_bPlay == TRUE;
+    edited.schedule = GetDlgItemText(IDC_SND_SCHEDULE);
+    edited.soundHour = m_nHour;
+    edited.soundMinute = m_nMinute;
+    edited.soundSecond = m_nSecond;
+    edited.soundFile = m_strSoundFile;
+    return edited;
 }

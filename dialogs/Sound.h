@@ -1,6 +1,6 @@
 // The sound settings dialog: timed playback on or off, the schedule, the time
-// of day and the sound, an existing file or a clip recorded here. OK writes the
-// six sound keys of Text.ini; the board plays by them from its next start.
+// of day and the sound, an existing file or a clip recorded here. OK hands the
+// six sound settings on; the board plays by them from its next start.
 #pragma once
 #include <windows.h>
 
@@ -11,7 +11,7 @@
 #include "dialogs/RecordingDevice.h"
 #include "ui/dialog.h"
 #include "ui/icon.h"
-#include "ui/settings_file.h"
+#include "dialogs/SettingsSaver.h"
 
 class EarlierRecording;
 
@@ -19,7 +19,11 @@ class CSound : public DialogBase {
 public:
     // The play box opens as the board loaded it at its start, not as the file
     // says now.
-    explicit CSound(bool boardPlaysSound);
+    CSound(bool boardPlaysSound, SettingsSaver save);
+
+    // Shows the record's sound settings; after IDOK, Result holds them as saved.
+    INT_PTR Show(const BoardSettings& settings, HWND owner = nullptr);
+    const BoardSettings& Result() const { return m_settings; }
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -38,7 +42,7 @@ private:
     void ShowButtonIcons() const;
     void OnCheckPlay();
     void OnRecordOwn();
-    SettingValues SoundSettingsToSave() const;
+    BoardSettings EditedSettings() const;
 
     // The sound file (SoundFile.cpp)
     void OnUseFile();
@@ -58,6 +62,8 @@ private:
     void Notify(const std::string& text);
 
     const bool m_bBoardPlaysSound;
+    const SettingsSaver m_save;
+    BoardSettings m_settings;
     std::string m_strSoundFile;  // full path, ".\\text.wav" after a recording, or ""
     RecordingDevice m_device;
     CMyMessage m_dlgMessage;

@@ -22,10 +22,12 @@ std::string Utf8FromAnsi(const std::string& ansi) { return ConvertCodePage(ansi,
 
 // The file as the board edits it: GBK as it is, a Unicode file as UTF-8. False when the file
 // could not be read, or is UTF-16 that would not come back the same.
-bool ReadEditableText(std::string* text, TextForm* form)
+bool ReadEditableText(std::string* text, TextForm* form, bool* missing = nullptr)
 {
     std::string bytes;
-    if (ReadWholeFile(kSettingsPath, &bytes) == FileRead::Failed) return false;
+    const FileRead read = ReadWholeFile(kSettingsPath, &bytes);
+    if (read == FileRead::Failed) return false;
+    if (missing) *missing = read == FileRead::Missing;
     *form = FormOf(bytes);
     if (*form == TextForm::Ansi) {
         *text = bytes;
@@ -91,12 +93,22 @@ void RemoveLeftovers(const std::string& folder, const std::string& fileName)
     ::FindClose(search);
 }
 
+// The attributes the teacher set on the file (hidden, system, archive), which the new file
+// takes over; a missing file has none.
+DWORD KeptAttributes(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & kept)) return FILE_ATTRIBUTE_NORMAL;
+    return attributes & kept;
+}
+
 // The new bytes in a file of their own beside the target, on the disk before they are put in
 // place; false, with nothing left behind, when any of it failed.
-bool WriteTemporaryFile(const std::string& path, const std::string& bytes)
+bool WriteTemporaryFile(const std::string& path, const std::string& bytes, DWORD attributes)
 {
     FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+                                  attributes, nullptr));
     if (!file.Valid()) return false;
     const DWORD size = static_cast<DWORD>(bytes.size());
     DWORD written = 0;
@@ -114,7 +126,12 @@ bool WriteInOneStep(const std::string& path, const std::string& bytes, bool repl
     RemoveLeftovers(folder, fileName);
     const std::string temporary =
         folder + "\\" + SaveTemporaryName(fileName, ::GetCurrentProcessId());
-    if (!WriteTemporaryFile(temporary, bytes)) return false;
+    if (!WriteTemporaryFile(temporary, bytes, KeptAttributes(path))) return false;
+    // Replacing keeps what the file carries beyond its bytes (its permissions, where the system
+    // keeps them); a plain move is the way when there is nothing to replace or replacing fails.
+    if (replace && ::ReplaceFileA(path.c_str(), temporary.c_str(), nullptr,
+                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        return true;
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
     if (::MoveFileExA(temporary.c_str(), path.c_str(), flags)) return true;
     ::DeleteFileA(temporary.c_str());
@@ -131,44 +148,53 @@ KeyValueList InUtf8(const KeyValueList& values)
 
 }  // namespace
 
-StoredSetting ReadStoredSettings()
+namespace {
+
+StoredSetting StoredIn(SectionEntries entries)
 {
-    SectionEntries entries = SectionEntriesOf(ReadableText(), kSettingsSection);
     return [entries = std::move(entries)](SettingKey key) {
         return SectionValue(entries, KeyName(key), kLongestValue);
     };
 }
 
-SavedSettings::SavedSettings()
-    : m_stored(ReadStoredSettings()), m_currentYear(CTime::GetCurrentTime().GetYear())
+int CurrentYear() { return CTime::GetCurrentTime().GetYear(); }
+
+// The text a save edits: the file as it is, or the whole default file when it has gone, so the
+// next start finds every key and not only the saved ones.
+bool TextToEdit(std::string* text, TextForm* form, bool* missing)
 {
+    if (!ReadEditableText(text, form, missing)) return false;
+    if (*missing) *text = IniTextWith("", kSettingsSection, DefaultSettings(CurrentYear()));
+    return true;
 }
 
-std::string SavedSettings::Value(SettingKey key) const
+}  // namespace
+
+BoardSettings ReadSettingsFile()
 {
-    const std::optional<std::string> stored = m_stored(key);
-    return stored ? ValueOrDefault(key, *stored, m_currentYear) : std::string();
+    return ReadBoardSettings(StoredIn(SectionEntriesOf(ReadableText(), kSettingsSection)),
+                             CurrentYear());
 }
 
-bool SaveSettings(const SettingValues& values)
+bool SaveSettings(const BoardSettings& edited, KeyGroup group)
 {
     // Replacing the file would go through on some systems; a teacher who marks it read-only
     // means "do not change it".
     if (IsReadOnlyFile(kSettingsPath)) return false;
     std::string text;
     TextForm form = TextForm::Ansi;
-    if (!ReadEditableText(&text, &form)) return false;
+    bool missing = false;
+    if (!TextToEdit(&text, &form, &missing)) return false;
     const bool ansi = form == TextForm::Ansi;
-    KeyValueList named;
-    for (const auto& [key, value] : values) named.emplace_back(KeyName(key), value);
-    const SectionEntries entries =
-        SectionEntriesOf(ansi ? text : AnsiFromUtf8(text), kSettingsSection);
-    const KeyValueList changed = ChangedValues(entries, named, kLongestValue);
-    if (changed.empty()) return true;
+    const BoardSettings current = ReadBoardSettings(
+        StoredIn(SectionEntriesOf(ansi ? text : AnsiFromUtf8(text), kSettingsSection)),
+        CurrentYear());
+    const KeyValueList changed = ChangedSettings(current, edited, group);
+    if (changed.empty() && !missing) return true;
     if (ansi)
         return WriteInOneStep(kSettingsPath, IniTextWith(text, kSettingsSection, changed), true);
-    const std::string edited = IniTextWith(text, Utf8FromAnsi(kSettingsSection), InUtf8(changed));
-    return WriteInOneStep(kSettingsPath, UnicodeFileBytes(edited, form), true);
+    const std::string edits = IniTextWith(text, Utf8FromAnsi(kSettingsSection), InUtf8(changed));
+    return WriteInOneStep(kSettingsPath, UnicodeFileBytes(edits, form), true);
 }
 
 bool CreateSettingsFile(const std::string& path, const KeyValueList& values)

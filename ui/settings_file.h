@@ -7,43 +7,23 @@
 // leaves the old file or the new one, never less, and a write that fails leaves the old file
 // as it was and says so.
 #pragma once
-#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "core/board_settings.h"
 #include "core/ini_text.h"
 #include "core/settings_keys.h"
 
-// Every key as the file holds it, read in one pass; nothing when the key or the file is
-// missing. A value is cut, at a whole character, to what the readers have always shown.
-StoredSetting ReadStoredSettings();
+// The record as the board uses it, read from the file in one pass: every key the file lacks, or
+// holds blank or unreadable, reads as the settings table says.
+BoardSettings ReadSettingsFile();
 
-// What a dialog reads when it opens, read in one pass.
-class SavedSettings {
-public:
-    SavedSettings();
-    // A key's value; "" when the key or the file is missing, the default for a number key
-    // whose value holds no number.
-    std::string Value(SettingKey key) const;
-
-private:
-    StoredSetting m_stored;
-    int m_currentYear;
-};
-
-using SettingValues = std::vector<std::pair<SettingKey, std::string>>;
-
-// What a dialog tells the user when SaveSettings has failed.
-inline constexpr char kSettingsNotSavedNotice[] = "设置未能保存，\r\n请检查Text.ini。";
-
-// Sets these keys in Text.ini in one step. Only a value that differs from what the file holds
-// is written; every other byte of the file, a long value the readers cut included, stays, and
-// so does the file's form. False when nothing changed: the file is read-only, could not be
-// read, or the new one could not be written or put in its place (a read-only folder, a full
-// disk, a folder named Text.ini).
-bool SaveSettings(const SettingValues& values);
+// Writes the keys of `group` that `edited` holds otherwise than the file reads now, in one step.
+// Every other byte of the file stays, a long value the readers cut included, and so do its
+// form, its line ends and its attributes. A file that has gone is written whole: the defaults
+// with the edited values. False when nothing changed: the file is read-only, could not be read,
+// or the new one could not be written or put in its place (a read-only folder, a full disk, a
+// folder named Text.ini).
+bool SaveSettings(const BoardSettings& edited, KeyGroup group);
 
 // Creates the file at `path` holding these keys in order. It never replaces a file, not even
 // one that appeared while this one was being written; false when nothing was created.

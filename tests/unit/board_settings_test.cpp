@@ -36,11 +36,14 @@ public:
     BoardSettings Load()
     {
         read_.clear();
-        return ReadBoardSettings([this](SettingKey key) {
-            read_.insert(key);
-            const auto found = values_.find(key);
-            return found == values_.end() ? std::string() : found->second;
-        });
+        return ReadBoardSettings(
+            [this](SettingKey key) -> std::optional<std::string> {
+                read_.insert(key);
+                const auto found = values_.find(key);
+                if (found == values_.end()) return std::nullopt;
+                return found->second;
+            },
+            2024);
     }
 
     bool WasRead(SettingKey key) const { return read_.count(key) != 0; }
@@ -56,8 +59,8 @@ TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook)
 {
     SettingsFile file = SettingsFile::Defaults();
     const BoardSettings s = file.Load();
-    EXPECT_EQ(s.title, "中考Taviro");
-    EXPECT_EQ(s.mottoHeading, "勉我自强:");
+    EXPECT_EQ(TitleShown(s), "中考Taviro");
+    EXPECT_EQ(MottoHeadingShown(s), "勉我自强:");
     EXPECT_EQ(s.titleFont, "黑体");
     EXPECT_EQ(s.displayFont, "黑体");
     EXPECT_EQ(s.mottoFont, "宋体");
@@ -73,10 +76,6 @@ TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook)
     EXPECT_EQ(s.soundMinute, 0);
     EXPECT_EQ(s.soundSecond, 0);
     EXPECT_EQ(s.soundFile, "");
-    EXPECT_EQ(s.dayUnit, "天");
-    EXPECT_EQ(s.hourUnit, "时");
-    EXPECT_EQ(s.minuteUnit, "分");
-    EXPECT_EQ(s.secondUnit, "秒");
 
     CTime now;
     ASSERT_TRUE(CTime::FromLocal(2024, 3, 15, 12, 0, 0, &now));
@@ -87,13 +86,17 @@ TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook)
               expected);
 }
 
-TEST_F(BoardSettingsTest, StartupAndTypedMottoAreNotReadWhileTheWebMottoIsOn)
+// The record holds every key, so the settings dialog shows the typed motto and the logon box
+// even while the web motto is on; the board still uses the typed motto only when it is off.
+TEST_F(BoardSettingsTest, EveryKeyIsReadOnceIntoTheRecord)
 {
-    SettingsFile file = SettingsFile::Defaults().With(kOwnMotto, "好好学习");
+    SettingsFile file = SettingsFile::Defaults().With(kOwnMotto, "好好学习").With(kRunAtStartup, "1");
     const BoardSettings s = file.Load();
-    EXPECT_FALSE(file.WasRead(kOwnMotto));
-    EXPECT_FALSE(file.WasRead(kRunAtStartup));
-    EXPECT_EQ(s.ownMotto, "");
+    for (int i = 0; i < kKeyCount; ++i)
+        EXPECT_TRUE(file.WasRead(static_cast<SettingKey>(i))) << KeyName(static_cast<SettingKey>(i));
+    EXPECT_EQ(s.ownMotto, "好好学习");
+    EXPECT_TRUE(s.runAtStartup);
+    EXPECT_TRUE(s.autoMotto);
 }
 
 struct MottoCase {
@@ -101,19 +104,19 @@ struct MottoCase {
     const char* ownMotto;
     const char* signature;
     bool fetches;
-    const char* block;  // made from the typed motto, which is not read when fetching
+    const char* block;  // made from the typed motto when it is used
 };
 
 constexpr MottoCase kMottoCases[] = {
     {"0", "好好学习", "三年二班", false, "\t好好学习\r\n\t\t\t\t\t三年二班"},
     {"0", "", "", false, "\t\r\n\t\t\t\t\t"},
-    {"", "好好学习", "", false, "\t好好学习\r\n\t\t\t\t\t"},
-    {"1", "好好学习", "三年二班", true, "\t\r\n\t\t\t\t\t三年二班"},
-    {"2", "好好学习", "", true, "\t\r\n\t\t\t\t\t"},
-    {"-1", "好好学习", "", true, "\t\r\n\t\t\t\t\t"},
+    {"", "好好学习", "", true, "\t好好学习\r\n\t\t\t\t\t"},
+    {"1", "好好学习", "三年二班", true, "\t好好学习\r\n\t\t\t\t\t三年二班"},
+    {"2", "好好学习", "", true, "\t好好学习\r\n\t\t\t\t\t"},
+    {"-1", "好好学习", "", true, "\t好好学习\r\n\t\t\t\t\t"},
 };
 
-TEST_F(BoardSettingsTest, TypedMottoIsUsedOnlyWhenAutoIsZero)
+TEST_F(BoardSettingsTest, WebMottoIsOnForAnyNumberButZero)
 {
     for (const MottoCase& c : kMottoCases) {
         SettingsFile file = SettingsFile::Defaults()
@@ -158,7 +161,7 @@ struct ModeCase {
 
 constexpr ModeCase kModes[] = {
     {"1", DisplayMode::Full},      {"2", DisplayMode::Compact},   {"3", DisplayMode::MottoOnly},
-    {"0", DisplayMode::MottoOnly}, {"7", DisplayMode::MottoOnly}, {"", DisplayMode::MottoOnly},
+    {"0", DisplayMode::MottoOnly}, {"7", DisplayMode::MottoOnly}, {"", DisplayMode::Full},
     {"2x", DisplayMode::Compact},
 };
 
@@ -175,8 +178,8 @@ struct PlayFlagCase {
     bool on;
 };
 
-constexpr PlayFlagCase kPlayFlags[] = {{"1", true}, {"0", false}, {"2", false},
-                                       {"", false}, {"01", true}, {"-1", false}};
+constexpr PlayFlagCase kPlayFlags[] = {{"1", true},  {"0", false}, {"2", false},
+                                       {"", false},  {"01", true}, {"-1", false}};
 
 TEST_F(BoardSettingsTest, OnlyOneSwitchesTimedPlaybackOn)
 {
@@ -197,7 +200,7 @@ constexpr PlayTimeCase kPlayTimes[] = {
     {"06", "30", "00", 6, 30, 0},
     {"6", "30", "0", 6, 30, 0},
     {"6点", "30分", "", 6, 30, 0},
-    {"", "", "", 0, 0, 0},
+    {"", "", "", 6, 0, 0},
 };
 
 TEST_F(BoardSettingsTest, PlayTimeReadsLikeAtoi)
@@ -227,25 +230,34 @@ TEST_F(BoardSettingsTest, DayPastTheMonthsEndCarriesIntoTheNextMonth)
     EXPECT_EQ(target.GetHour(), 9);
 }
 
+// An empty file, a file without the section and every key blank give the same board: the
+// default one, except for the texts, which stay blank, and the strip colour word.
 TEST_F(BoardSettingsTest, EmptyFileGivesTheDocumentedFallbacks)
 {
-    SettingsFile file({});
-    const BoardSettings s = file.Load();
-    EXPECT_EQ(s.title, "Taviro");
-    EXPECT_EQ(s.mottoHeading, ":");
-    EXPECT_EQ(s.titleFont, "");
-    EXPECT_EQ(s.titleColour, MakeRgb(0, 0, 0));
-    EXPECT_EQ(s.boardColour, BoardColour::Green);
-    EXPECT_FALSE(s.autoMotto);
-    EXPECT_EQ(ComposeMotto(s.ownMotto, s.signature), "\t\r\n\t\t\t\t\t");
-    EXPECT_EQ(s.mode, DisplayMode::MottoOnly);
-    EXPECT_FALSE(s.playSound);
-    EXPECT_EQ(s.schedule, "");
-    EXPECT_EQ(s.soundHour, 0);
-    EXPECT_EQ(s.soundFile, "");
-    EXPECT_EQ(s.targetYear, 0);
-    EXPECT_EQ(s.targetMonth, 0);
-    EXPECT_EQ(s.targetDay, 0);
+    std::map<SettingKey, std::string> blank;
+    for (int i = 0; i < kKeyCount; ++i) blank[static_cast<SettingKey>(i)] = "";
+    for (const SettingsFile& source : {SettingsFile({}), SettingsFile(blank)}) {
+        SettingsFile file = source;
+        const BoardSettings s = file.Load();
+        EXPECT_EQ(TitleShown(s), "Taviro");
+        EXPECT_EQ(MottoHeadingShown(s), ":");
+        EXPECT_EQ(s.titleFont, "黑体");
+        EXPECT_EQ(s.mottoFont, "宋体");
+        EXPECT_EQ(s.titleColour, MakeRgb(255, 255, 255));
+        EXPECT_EQ(s.mottoColour, MakeRgb(0, 255, 255));
+        EXPECT_EQ(s.boardColour, BoardColour::Green);
+        EXPECT_TRUE(s.autoMotto);
+        EXPECT_EQ(ComposeMotto(s.ownMotto, s.signature), "\t\r\n\t\t\t\t\t");
+        EXPECT_EQ(s.mode, DisplayMode::Full);
+        EXPECT_FALSE(s.playSound);
+        EXPECT_EQ(s.schedule, "");
+        EXPECT_EQ(s.soundHour, 6);
+        EXPECT_EQ(s.soundFile, "");
+        EXPECT_EQ(s.targetYear, 2025);
+        EXPECT_EQ(s.targetMonth, 6);
+        EXPECT_EQ(s.targetDay, 21);
+        EXPECT_FALSE(SavedPlace(s));
+    }
 }
 
 TEST_F(BoardSettingsTest, TitleAndOddValuesAreKeptAsRead)
@@ -257,7 +269,7 @@ TEST_F(BoardSettingsTest, TitleAndOddValuesAreKeptAsRead)
                             .With(kSchedule, "工作日[周一至周五]")
                             .With(kSoundFile, ".\\text.wav");
     const BoardSettings s = file.Load();
-    EXPECT_EQ(s.title, "高考Taviro");
+    EXPECT_EQ(TitleShown(s), "高考Taviro");
     EXPECT_EQ(s.mode, DisplayMode::MottoOnly);
     EXPECT_EQ(s.mottoColour, MakeRgb(44, 255, 7));
     EXPECT_EQ(s.schedule, "工作日[周一至周五]");
@@ -287,25 +299,45 @@ void ExpectDefaultTargetOf2024(const BoardSettings& s)
 
 }  // namespace
 
-// What the board reads from a file that holds only some keys: the title key with an empty
-// value and the mode; everything else is absent.
-TEST_F(BoardSettingsTest, AKeyTheFileLacksReadsAsItsDefaultAndAnEmptyOneStaysEmpty)
+// A file holding only a blank title and the mode: the title stays blank, the mode is used, and
+// every other key reads as its default (the strip colour word, like any unknown word, as green).
+TEST_F(BoardSettingsTest, AKeyTheFileLacksReadsAsTheSameKeyBlank)
 {
-    const BoardSettings s =
-        ReadBoardSettings(StoredOrDefault(StoredFrom({{kTitle, ""}, {kMode, "2"}}), 2024));
-    EXPECT_EQ(s.title, "Taviro") << "present but empty";
+    const BoardSettings s = ReadBoardSettings(StoredFrom({{kTitle, ""}, {kMode, "2"}}), 2024);
+    EXPECT_EQ(TitleShown(s), "Taviro") << "present but empty";
     EXPECT_EQ(s.mode, DisplayMode::Compact);
-    EXPECT_EQ(s.mottoHeading, "勉我自强:");
+    EXPECT_EQ(MottoHeadingShown(s), ":");
     EXPECT_EQ(s.titleFont, "黑体");
     EXPECT_EQ(s.mottoFont, "宋体");
     EXPECT_EQ(s.titleColour, MakeRgb(255, 255, 255));
     EXPECT_EQ(s.displayColour, MakeRgb(255, 0, 0));
-    EXPECT_EQ(s.boardColour, BoardColour::Yellow);
+    EXPECT_EQ(s.boardColour, BoardColour::Green);
     EXPECT_TRUE(s.autoMotto);
     EXPECT_FALSE(s.playSound);
-    EXPECT_EQ(s.schedule, "每天");
+    EXPECT_EQ(s.schedule, "");
     EXPECT_EQ(s.soundHour, 6);
     ExpectDefaultTargetOf2024(s);
+}
+
+// Each key in turn left out of a default file, or left blank in it, reads alike in every field.
+TEST_F(BoardSettingsTest, EachKeyMissingReadsAsThatKeyBlank)
+{
+    std::map<SettingKey, std::string> full;
+    const auto defaults = DefaultSettings(2024);
+    for (size_t i = 0; i < defaults.size(); ++i)
+        full[static_cast<SettingKey>(i)] = defaults[i].second;
+    for (int i = 0; i < kKeyCount; ++i) {
+        const SettingKey key = static_cast<SettingKey>(i);
+        std::map<SettingKey, std::string> missing = full;
+        missing.erase(key);
+        std::map<SettingKey, std::string> blank = full;
+        blank[key] = "";
+        const BoardSettings a = ReadBoardSettings(StoredFrom(missing), 2024);
+        const BoardSettings b = ReadBoardSettings(StoredFrom(blank), 2024);
+        for (int j = 0; j < kKeyCount; ++j)
+            EXPECT_TRUE(ReadsAlike(static_cast<SettingKey>(j), a, b))
+                << KeyName(key) << " missing, field of " << KeyName(static_cast<SettingKey>(j));
+    }
 }
 
 // A hand-edited file with blank numbers: the board counts down to the default target in full
@@ -315,14 +347,14 @@ TEST_F(BoardSettingsTest, BlankNumbersReadAsTheirDefaultsAndZeroStaysZero)
     const std::map<SettingKey, std::string> held = {
         {kMode, " "},  {kYear, ""},    {kMonth, "x"},    {kDay, "  "},        {kHour, ""},
         {kMinute, ""}, {kSecond, "0"}, {kAutoMotto, ""}, {kPlaySound, "abc"}, {kOwnMotto, ""}};
-    const BoardSettings s = ReadBoardSettings(StoredOrDefault(StoredFrom(held), 2024));
+    const BoardSettings s = ReadBoardSettings(StoredFrom(held), 2024);
     EXPECT_EQ(s.mode, DisplayMode::Full);
     ExpectDefaultTargetOf2024(s);
     EXPECT_TRUE(s.autoMotto);
     EXPECT_FALSE(s.playSound);
 
     const BoardSettings zero =
-        ReadBoardSettings(StoredOrDefault(StoredFrom({{kMode, "0"}, {kAutoMotto, "0"}}), 2024));
+        ReadBoardSettings(StoredFrom({{kMode, "0"}, {kAutoMotto, "0"}}), 2024);
     EXPECT_EQ(zero.mode, DisplayMode::MottoOnly);
     EXPECT_FALSE(zero.autoMotto);
 }
@@ -345,10 +377,10 @@ TEST_F(BoardSettingsTest, ThePlaceNeedsBothNumbers)
         {"Letters", {{kBoardLeft, "左"}, {kBoardTop, "7"}}, false, 0, 0},
     };
     for (const Case& c : cases) {
-        const BoardSettings s = ReadBoardSettings(StoredOrDefault(StoredFrom(c.held), 2024));
-        ASSERT_EQ(s.savedPlace.has_value(), c.placed) << c.name;
+        const BoardSettings s = ReadBoardSettings(StoredFrom(c.held), 2024);
+        ASSERT_EQ(SavedPlace(s).has_value(), c.placed) << c.name;
         if (!c.placed) continue;
-        EXPECT_EQ(s.savedPlace->x, c.x) << c.name;
-        EXPECT_EQ(s.savedPlace->y, c.y) << c.name;
+        EXPECT_EQ(SavedPlace(s)->x, c.x) << c.name;
+        EXPECT_EQ(SavedPlace(s)->y, c.y) << c.name;
     }
 }

@@ -67,6 +67,26 @@ const EditCase kEditCases[] = {
      "[屏幕计时器]\r\n\xD2\x42=1\r\n",
      {{"\xD2\x62", "2"}},
      "[屏幕计时器]\r\n\xD2\x42=1\r\n\xD2\x62=2\r\n"},
+    {"CarriageReturnsEndLinesAndNewLinesTakeThem",
+     "[屏幕计时器]\r标题=\r",
+     {{"标题", "高考"}, {"月", "6"}},
+     "[屏幕计时器]\r标题=高考\r月=6\r"},
+    {"LastLineAfterCarriageReturnsGetsOne",
+     "[屏幕计时器]\r标题=中考",
+     {{"年", "2025"}},
+     "[屏幕计时器]\r标题=中考\r年=2025\r"},
+    {"EachLineKeepsItsOwnEnd",
+     "[屏幕计时器]\n标题=中考\r\n年=2025\r签名=\n",
+     {{"年", "2026"}, {"模式", "2"}},
+     "[屏幕计时器]\n标题=中考\r\n年=2026\r签名=\n模式=2\n"},
+    {"BlanksInsideTheBracketsDoNotCount",
+     "[ 屏幕计时器 ]\r\n标题=高考\r\n",
+     {{"标题", "中考"}, {"月", "6"}},
+     "[ 屏幕计时器 ]\r\n标题=中考\r\n月=6\r\n"},
+    {"ANewSectionTakesTheFilesLineEnd",
+     "[其他]\nx=1",
+     {{"模式", "2"}},
+     "[其他]\nx=1\n[屏幕计时器]\n模式=2\n"},
     {"DamagedTextKeepsItsBytes",
      "\x01\xFF garbage\r\n",
      {{"模式", "1"}},
@@ -137,6 +157,31 @@ TEST(IniText, SectionEntriesAreTheLinesOfTheFirstSectionOfThatName)
     EXPECT_TRUE(SectionEntriesOf("[其他]\r\nx=1", kSection).empty());
     EXPECT_TRUE(SectionEntriesOf("", kSection).empty());
     EXPECT_EQ(SectionEntriesOf("[屏幕计时器]\n模式=3", kSection), (SectionEntries{"模式=3"}));
+}
+
+// Files read the way Wine's GetPrivateProfileStringA read the same bytes (the end-to-end suite
+// asks it again beside the board): any line end counts, and blanks inside the brackets do not.
+struct ProfileReadCase {
+    const char* name;
+    const char* text;
+    const char* key;
+    std::optional<std::string> value;
+};
+
+const ProfileReadCase kProfileReads[] = {
+    {"CarriageReturnsOnly", "[屏幕计时器]\r标题=高考\r年=2027\r", "年", "2027"},
+    {"LineFeedsOnly", "[屏幕计时器]\n标题=高考\n年=2027\n", "标题", "高考"},
+    {"MixedLineEnds", "[屏幕计时器]\r\n月=6\r日=21\n时=9", "日", "21"},
+    {"BlanksInsideTheBrackets", "[ 屏幕计时器 ]\n标题=高考\n", "标题", "高考"},
+    {"TabsInsideTheBrackets", "[\t屏幕计时器\t]\r\n标题=高考\r\n", "标题", "高考"},
+    {"AnotherSectionAfterACarriageReturn", "[屏幕计时器]\r标题=高考\r[其他]\r年=1\r", "年",
+     std::nullopt},
+};
+
+TEST(IniText, ReadsEveryFileAsTheProfileReaderDoes)
+{
+    for (const ProfileReadCase& c : kProfileReads)
+        EXPECT_EQ(SectionValue(SectionEntriesOf(c.text, kSection), c.key, 1023), c.value) << c.name;
 }
 
 // A save writes what the user changed; a value that comes back as it was read stays in the file

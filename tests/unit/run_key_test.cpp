@@ -6,24 +6,40 @@
 
 namespace {
 
+const char kThisExe[] = "C:\\新学年\\倒计时\\Taviro.exe";
+const char kThisCommand[] = "\"C:\\新学年\\倒计时\\Taviro.exe\" \"C:\\新学年\\倒计时\"";
+
 struct DecideCase {
-    bool valueExists;
+    const char* name;
+    const char* stored;  // nullptr: no value
     bool wanted;
     RunKeyAction action;
 };
 
-constexpr DecideCase kDecideCases[] = {
-    {false, true, RunKeyAction::Create},
-    {true, true, RunKeyAction::Keep},
-    {true, false, RunKeyAction::Delete},
-    {false, false, RunKeyAction::Keep},
+const DecideCase kDecideCases[] = {
+    {"TickedWithoutAValueWrites", nullptr, true, RunKeyAction::Write},
+    {"TickedWithThisCommandKeeps", kThisCommand, true, RunKeyAction::Keep},
+    {"TickedWithAnotherFolderWrites",
+     "\"C:\\班级 文件\\倒计时\\Taviro.exe\" \"C:\\班级 文件\\倒计时\"", true,
+     RunKeyAction::Write},
+    {"TickedWithThisExeInAnotherFolderWrites", "\"C:\\新学年\\倒计时\\Taviro.exe\" \"D:\\\"", true,
+     RunKeyAction::Write},
+    {"ClearWithThisExeDeletes", kThisCommand, false, RunKeyAction::Delete},
+    {"ClearWithThisExeInOtherLettersDeletes", "\"c:\\新学年\\倒计时\\TAVIRO.EXE\" \"D:\\\"", false,
+     RunKeyAction::Delete},
+    {"ClearWithThisExeUnquotedDeletes", "C:\\新学年\\倒计时\\Taviro.exe", false,
+     RunKeyAction::Delete},
+    {"ClearWithAnotherExeKeeps", "\"C:\\班级 文件\\倒计时\\Taviro.exe\" \"C:\\班级 文件\"", false,
+     RunKeyAction::Keep},
+    {"ClearWithoutAValueKeeps", nullptr, false, RunKeyAction::Keep},
 };
 
-TEST(RunKey, ChangesTheValueOnlyWhenItDisagreesWithTheBox)
+TEST(RunKey, TheValueFollowsTheBoxForThisExe)
 {
     for (const DecideCase& c : kDecideCases) {
-        EXPECT_EQ(DecideRunKey(c.valueExists, c.wanted), c.action)
-            << "exists " << c.valueExists << ", wanted " << c.wanted;
+        const std::optional<std::string> stored =
+            c.stored ? std::optional<std::string>(c.stored) : std::nullopt;
+        EXPECT_EQ(DecideRunKey(stored, c.wanted, kThisCommand, kThisExe), c.action) << c.name;
     }
 }
 

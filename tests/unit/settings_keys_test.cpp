@@ -1,10 +1,15 @@
 #include "core/settings_keys.h"
 
+#include "core/board_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <set>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,30 +48,117 @@ TEST(SettingsKeys, ThePlaceKeysAreNotInANewFile)
     }
 }
 
-struct StoredCase {
+// A file holding only `stored` for `key`.
+StoredSetting OnlyKey(SettingKey key, const std::string& stored)
+{
+    return [key, stored](SettingKey asked) -> std::optional<std::string> {
+        if (asked != key) return std::nullopt;
+        return stored;
+    };
+}
+
+struct ReadingCase {
     const char* name;
     SettingKey key;
     const char* stored;
-    const char* read;
+    const char* read;  // as a save would write what the board uses
 };
 
-constexpr StoredCase kStoredCases[] = {
+constexpr ReadingCase kReadings[] = {
     {"BlankModeIsFull", kMode, "", "1"},
     {"SpacesInTheYearAreNextYear", kYear, "   ", "2025"},
     {"LettersInTheHourAreNine", kHour, "abc", "9"},
     {"BlankWebMottoFlagIsOn", kAutoMotto, "", "1"},
-    {"BlankPlayTimeIsTheDefault", kSoundHour, " ", "06"},
-    {"ZeroStaysZero", kMode, "0", "0"},
-    {"ANumberStaysAsWritten", kSoundHour, "6点", "6点"},
-    {"ABlankPlaceStaysBlank", kBoardLeft, "", ""},
-    {"ABlankTextStaysBlank", kTitle, "", ""},
+    {"BlankPlayTimeIsTheDefault", kSoundHour, " ", "6"},
+    {"ZeroStaysZero", kMode, "0", "3"},
+    {"ANumberIsItsLeadingDigits", kSoundHour, "6点", "6"},
+    {"ABlankPlaceIsNoPlace", kBoardLeft, "", ""},
+    {"ABlankTitleStaysBlank", kTitle, "", ""},
     {"TextIsNeverANumber", kTitle, "abc", "abc"},
+    {"ABlankColourIsTheDefault", kTitleColour, "", "255,255,255"},
+    {"AColourWithoutDigitsIsTheDefault", kMottoColour, "abc", "0,255,255"},
+    {"AColourKeepsItsLowBytes", kMottoColour, "300,-1,7", "44,255,7"},
+    {"ABlankFaceIsTheDefault", kTitleFont, "", "黑体"},
+    {"AnyFaceIsKept", kTitleFont, "楷体", "楷体"},
+    {"AnUnknownStripWordIsGreen", kBoardColour, "紫色", "绿色"},
+    {"ABlankStripWordIsGreen", kBoardColour, "", "绿色"},
+    {"OnlyOneStartsAtLogon", kRunAtStartup, "2", "0"},
+    {"AnyNumberButZeroFetches", kAutoMotto, "2", "1"},
 };
 
-TEST(SettingsKeys, ANumberKeyWithoutANumberReadsAsItsDefault)
+TEST(SettingsKeys, EachFormReadsAMissingBlankOrOddValueAsDocumented)
 {
-    for (const StoredCase& c : kStoredCases)
-        EXPECT_EQ(ValueOrDefault(c.key, c.stored, 2024), c.read) << c.name;
+    for (const ReadingCase& c : kReadings) {
+        const BoardSettings s = ReadBoardSettings(OnlyKey(c.key, c.stored), 2024);
+        EXPECT_EQ(StoredText(c.key, s), c.read) << c.name;
+    }
+}
+
+// What a save writes reads back as the same record, key by key.
+TEST(SettingsKeys, WhatASaveWritesReadsBackAlike)
+{
+    const StoredSetting files[] = {
+        [](SettingKey) { return std::optional<std::string>(); },
+        [](SettingKey) { return std::optional<std::string>(""); },
+        OnlyKey(kTitle, "高考"),
+        OnlyKey(kMottoColour, "1234,5"),
+        OnlyKey(kBoardLeft, "-40"),
+    };
+    for (const StoredSetting& file : files) {
+        const BoardSettings read = ReadBoardSettings(file, 2024);
+        const BoardSettings again = ReadBoardSettings(
+            [&](SettingKey key) { return std::optional<std::string>(StoredText(key, read)); },
+            2024);
+        for (int i = 0; i < kKeyCount; ++i) {
+            const SettingKey key = static_cast<SettingKey>(i);
+            EXPECT_TRUE(ReadsAlike(key, read, again)) << KeyName(key);
+        }
+    }
+}
+
+// An untouched record writes nothing; a changed field writes its key, and only in its own group.
+TEST(SettingsKeys, ASaveWritesOnlyWhatChangedInItsGroup)
+{
+    const BoardSettings read = ReadBoardSettings(OnlyKey(kSoundHour, "06"), 2024);
+    for (KeyGroup group : {KeyGroup::SettingsDialog, KeyGroup::SoundDialog, KeyGroup::Place})
+        EXPECT_TRUE(ChangedSettings(read, read, group).empty());
+
+    BoardSettings edited = read;
+    edited.targetMonth = 7;
+    edited.soundHour = 7;
+    edited.boardLeft = 12;
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::SettingsDialog), (Pairs{{"月", "7"}}));
+    EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::SoundDialog), (Pairs{{"声时", "7"}}));
+    EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::Place), (Pairs{{"窗口左", "12"}}));
+}
+
+// Every key but the place's belongs to one of the two dialogs, so each is shown and saved.
+TEST(SettingsKeys, TheDialogsTogetherSaveEveryKeyOfANewFile)
+{
+    const BoardSettings read = ReadBoardSettings(OnlyKey(kTitle, ""), 2024);
+    BoardSettings other = ReadBoardSettings(OnlyKey(kTitle, ""), 2023);
+    other.title = "x";
+    other.titleFont = "x";
+    other.displayFont = "x";
+    other.mottoFont = "x";
+    other.mottoHeading = "x";
+    other.ownMotto = "x";
+    other.signature = "x";
+    other.schedule = "x";
+    other.soundFile = "x";
+    other.targetMonth = other.targetDay = other.targetHour = other.targetMinute = 1;
+    other.targetSecond = other.soundHour = other.soundMinute = other.soundSecond = 1;
+    other.boardColour = BoardColour::Red;
+    other.autoMotto = false;
+    other.runAtStartup = true;
+    other.playSound = true;
+    other.titleColour = other.displayColour = other.mottoColour = 1;
+    other.mode = DisplayMode::Compact;
+    std::set<std::string> saved;
+    for (KeyGroup group : {KeyGroup::SettingsDialog, KeyGroup::SoundDialog})
+        for (const auto& [name, value] : ChangedSettings(read, other, group)) saved.insert(name);
+    EXPECT_EQ(saved.size(), static_cast<size_t>(kSettingCount));
 }
 
 struct DefaultCase {
