@@ -7,9 +7,9 @@
 
 CSetting::CSetting(const BoardSettings& settings, bool boardPlaysSound, SettingsSaver save)
     : DialogBase(IDD_SETTING),
-      m_dlgSound(boardPlaysSound, save),
       m_settings(settings),
-      m_save(std::move(save))
+      m_save(std::move(save)),
+      m_dlgSound(boardPlaysSound, m_save)
 {
 }
 

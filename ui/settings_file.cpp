@@ -170,10 +170,13 @@ bool TextToEdit(std::string* text, TextForm* form, bool* missing)
 
 }  // namespace
 
+// A file that has gone reads as the one a save would write, and the board's start writes.
 BoardSettings ReadSettingsFile()
 {
-    return ReadBoardSettings(StoredIn(SectionEntriesOf(ReadableText(), kSettingsSection)),
-                             CurrentYear());
+    const std::string text = SettingsFileExists(kSettingsPath)
+                                 ? ReadableText()
+                                 : IniTextWith("", kSettingsSection, DefaultSettings(CurrentYear()));
+    return ReadBoardSettings(StoredIn(SectionEntriesOf(text, kSettingsSection)), CurrentYear());
 }
 
 bool SaveSettings(const BoardSettings& edited, KeyGroup group)

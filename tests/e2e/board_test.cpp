@@ -291,6 +291,23 @@ TEST(BoardPlace, ADroppedBoardComesBackThereAtTheNextStart)
     EXPECT_EQ(dropped.top, WindowRectOf(again.Window()).top);
 }
 
+// Text.ini deleted while the board ran: the drop writes the whole default file with the place,
+// so the next start reads a full board there and not two keys.
+TEST(BoardPlace, ADropAfterTheFileWasDeletedWritesAWholeFile)
+{
+    using namespace settings_e2e;
+    const std::string folder = FolderWithSettings("dragdeleted", SampleSettings());
+    Board board(folder);
+    ASSERT_TRUE(board.WaitForWindow());
+    ASSERT_TRUE(::DeleteFileA((folder + "\\Text.ini").c_str()));
+    ASSERT_TRUE(DragBoard(board.Window(), -200, 100));
+    const std::string left = std::to_string(WindowRectOf(board.Window()).left);
+    EXPECT_TRUE(WaitUntil([&] { return IniValue(folder, "窗口左") == left; }));
+    for (const auto& [key, value] : SampleSettings())
+        EXPECT_NE("\x01missing", IniValue(folder, key.c_str())) << key;
+    EXPECT_EQ("中考", IniValue(folder, "标题"));
+}
+
 // A place where too little of the board would show (a monitor that is gone, a hand-edited
 // number) gives the top-right corner; a board a third over the edge stays where it was put.
 TEST(BoardPlace, APlaceOffTheScreenGivesTheTopRightCorner)

@@ -133,7 +133,9 @@ TEST(SettingsFile, AFileThatCannotBeReplacedGetsTheNotSavedNoticeAndStaysAsItWas
         ASSERT_TRUE(board.WaitForWindow());
         HWND dialog = nullptr;
         if (c.soundDialog) {
+            // A change, since a save that changes nothing has nothing to write.
             dialog = sound_e2e::OpenSoundDialog(board).sound;
+            if (dialog) SetItemText(dialog, IDC_SND_HOUR, "7");
         } else {
             dialog = OpenSettingsDialog(board);
             if (dialog) SetItemText(dialog, IDC_SET_TITLE, "期末");

@@ -166,15 +166,15 @@ TEST_F(SettingsDialog, OpeningShowsTheSavedSettings)
 
     EXPECT_EQ((std::vector<std::string>{"期中", "中考", "高考"}), ComboItems(Item(IDC_SET_TITLE)));
     EXPECT_EQ("期中", ItemText(dialog_, IDC_SET_TITLE));
-    EXPECT_EQ((std::vector<std::string>{"黄色", "蓝色", "红色", "黄色", "绿色"}),
+    EXPECT_EQ((std::vector<std::string>{"蓝色", "红色", "黄色", "绿色"}),
               ComboItems(Item(IDC_SET_BOARD_COLOUR)));
-    EXPECT_EQ(0, ComboSelection(Item(IDC_SET_BOARD_COLOUR)));
+    EXPECT_EQ(2, ComboSelection(Item(IDC_SET_BOARD_COLOUR)));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(ValueIn(entries_, kMomentKeys[i]), ItemText(dialog_, kMomentBoxes[i]))
             << kMomentKeys[i];
     EXPECT_TRUE(IsChecked(dialog_, IDC_SET_RUN_AT_STARTUP));
-    EXPECT_FALSE(IsChecked(dialog_, IDC_SET_AUTO_MOTTO)) << "only 1 ticks the web motto box";
-    EXPECT_TRUE(IsItemEnabled(dialog_, IDC_SET_OWN_MOTTO));
+    EXPECT_TRUE(IsChecked(dialog_, IDC_SET_AUTO_MOTTO)) << "2 fetches the web motto, as on the board";
+    EXPECT_FALSE(IsItemEnabled(dialog_, IDC_SET_OWN_MOTTO));
     EXPECT_EQ("好好学习", ItemText(dialog_, IDC_SET_OWN_MOTTO));
     EXPECT_EQ("三班", ItemText(dialog_, IDC_SET_SIGNATURE));
     EXPECT_EQ("勉我自强", ItemText(dialog_, IDC_SET_MOTTO_HEADING));
@@ -184,24 +184,33 @@ TEST_F(SettingsDialog, OpeningShowsTheSavedSettings)
     EXPECT_NE(0, ::SendMessageA(Item(IDC_SET_SOUND), BM_GETIMAGE, IMAGE_ICON, 0)) << "speaker icon";
 }
 
-TEST_F(SettingsDialog, FileWithoutKeysOpensWithZerosBlackBoxesAndMottoOnlyMode)
+// What the board uses for a file without keys: the default target, faces, colours and mode,
+// a blank title and the green strips of a word it does not know.
+TEST_F(SettingsDialog, FileWithoutKeysOpensWithWhatTheBoardUses)
 {
     Open({});
-    for (int box : kMomentBoxes) EXPECT_EQ("0", ItemText(dialog_, box)) << box;
-    for (int list : {IDC_SET_TITLE, IDC_SET_BOARD_COLOUR, IDC_SET_TITLE_FONT, IDC_SET_DISPLAY_FONT,
-                     IDC_SET_MOTTO_FONT}) {
+    const std::string shown[6] = {std::to_string(NextYear()), "6", "21", "9", "0", "0"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i], ItemText(dialog_, kMomentBoxes[i])) << i;
+    const std::pair<int, std::string> lists[] = {{IDC_SET_TITLE, ""},
+                                                 {IDC_SET_TITLE_FONT, "黑体"},
+                                                 {IDC_SET_DISPLAY_FONT, "黑体"},
+                                                 {IDC_SET_MOTTO_FONT, "宋体"}};
+    for (const auto& [list, first] : lists) {
         const std::vector<std::string> items = ComboItems(Item(list));
         ASSERT_FALSE(items.empty()) << list;
-        EXPECT_EQ("", items[0]) << list;
+        EXPECT_EQ(first, items[0]) << list;
         EXPECT_EQ(0, ComboSelection(Item(list))) << list;
     }
-    EXPECT_TRUE(IsChecked(dialog_, IDC_SET_MODE_MOTTO));
-    for (int box : {IDC_SET_TITLE_COLOUR, IDC_SET_DISPLAY_COLOUR, IDC_SET_MOTTO_COLOUR})
-        EXPECT_EQ(RGB(0, 0, 0), ShownColour(Item(box))) << box;
+    EXPECT_EQ(3, ComboSelection(Item(IDC_SET_BOARD_COLOUR)));
+    EXPECT_TRUE(IsChecked(dialog_, IDC_SET_MODE_FULL));
+    EXPECT_TRUE(IsChecked(dialog_, IDC_SET_AUTO_MOTTO));
+    EXPECT_EQ(RGB(255, 255, 255), ShownColour(Item(IDC_SET_TITLE_COLOUR)));
+    EXPECT_EQ(RGB(255, 0, 0), ShownColour(Item(IDC_SET_DISPLAY_COLOUR)));
+    EXPECT_EQ(RGB(0, 255, 255), ShownColour(Item(IDC_SET_MOTTO_COLOUR)));
 }
 
 // Numbers blanked by hand open as their defaults, so the dialog saves without the teacher
-// retyping them; a missing key still opens as 0.
+// retyping them.
 TEST_F(SettingsDialog, BlankNumbersOpenAsTheirDefaultsAndSaveAsTheyShow)
 {
     IniEntries entries = SampleSettings();
@@ -215,8 +224,7 @@ TEST_F(SettingsDialog, BlankNumbersOpenAsTheirDefaultsAndSaveAsTheyShow)
     HWND notice = Save();
     ASSERT_TRUE(notice);
     EXPECT_EQ(kRestartNotice, ItemText(notice, IDC_MSG_TEXT));
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i], Value(kMomentKeys[i])) << i;
-    EXPECT_EQ("1", Value("模式"));
+    EXPECT_TRUE(FileUnchanged()) << "each value reads as the box shows it, so it stays as it stands";
     FinishSave(notice);
 }
 
@@ -348,7 +356,9 @@ TEST_F(SettingsDialog, ThirtyFirstOfFebruaryIsSavedAsTyped)
 
 // --- Saving and cancelling -------------------------------------------------
 
-TEST_F(SettingsDialog, SaveWritesItsTwentyKeysBeforeTheRestartNotice)
+// Every key the dialog shows is written when changed; a value that reads as what the dialog
+// shows (a colour with a fourth number, blanks before the numbers) stays as it stands.
+TEST_F(SettingsDialog, SaveWritesItsChangedKeysBeforeTheRestartNotice)
 {
     IniEntries entries = SampleSettings();
     entries = With(entries, "主标题色", "1,2,3,4");
@@ -356,7 +366,7 @@ TEST_F(SettingsDialog, SaveWritesItsTwentyKeysBeforeTheRestartNotice)
     entries = With(entries, "勉励色", "300,-1,7");
     Open(entries);
     SetItemText(dialog_, IDC_SET_TITLE, "期末");
-    SelectComboItem(Item(IDC_SET_BOARD_COLOUR), 1);
+    SelectComboItem(Item(IDC_SET_BOARD_COLOUR), 0);
     TypeMoment({{NextYear() + 1, 5, 20, 8, 30, 15}});
     SetChecked(dialog_, IDC_SET_RUN_AT_STARTUP, true);
     SetChecked(dialog_, IDC_SET_AUTO_MOTTO, true);
@@ -383,9 +393,6 @@ TEST_F(SettingsDialog, SaveWritesItsTwentyKeysBeforeTheRestartNotice)
                                                            {"自动", "1"},
                                                            {"撰写", "天天向上"},
                                                            {"签名", "四班"},
-                                                           {"主标题色", "1,2,3"},
-                                                           {"显示区色", "12,34,56"},
-                                                           {"勉励色", "44,255,7"},
                                                            {"模式", "2"},
                                                            {"标题字体", titleFace},
                                                            {"显示区字体", displayFace},
@@ -395,7 +402,7 @@ TEST_F(SettingsDialog, SaveWritesItsTwentyKeysBeforeTheRestartNotice)
         EXPECT_NE(ValueIn(entries, key), value) << key << " must change for the check to count";
         EXPECT_EQ(value, Value(key)) << key;
     }
-    for (const char* key : {"播放", "定时", "声时", "声分", "声秒", "声音文件"})
+    for (const char* key : {"播放", "定时", "声时", "声分", "声秒", "声音文件", "主标题色", "显示区色", "勉励色"})
         EXPECT_EQ(ValueIn(entries, key), Value(key)) << key;
 
     const std::string whileNoticeShown = ReadFileBytes(IniPath());
@@ -549,7 +556,7 @@ TEST_F(SettingsDialog, FontListsOfferTheSavedFaceThenInstalledNonLatinFacesOnce)
 {
     Open(With(With(SampleSettings(), "显示区字体", "黑体"), "勉励字体", ""));
     const std::pair<int, std::string> lists[] = {
-        {IDC_SET_TITLE_FONT, "宋体"}, {IDC_SET_DISPLAY_FONT, "黑体"}, {IDC_SET_MOTTO_FONT, ""}};
+        {IDC_SET_TITLE_FONT, "宋体"}, {IDC_SET_DISPLAY_FONT, "黑体"}, {IDC_SET_MOTTO_FONT, "宋体"}};
     std::vector<std::string> firstOpening[3];
     for (int i = 0; i < 3; ++i) {
         const auto& [list, saved] = lists[i];
@@ -572,31 +579,42 @@ TEST_F(SettingsDialog, FontListsOfferTheSavedFaceThenInstalledNonLatinFacesOnce)
 
     HWND notice = Save();
     ASSERT_TRUE(notice);
-    EXPECT_EQ("", Value("勉励字体")) << "an empty saved face is written back empty";
+    EXPECT_EQ("", Value("勉励字体")) << "an empty face reads as the default, which the save keeps";
     FinishSave(notice);
 }
 
 // --- Run at logon ----------------------------------------------------------
 
+enum class Stored { None, OtherExe, ThisExeElsewhere };
 enum class RunAfter { KeptOld, Absent, Created };
 
 struct RunCase {
     const char* name;
-    bool present;
+    Stored stored;
     bool ticked;
     RunAfter after;
 };
 
 class RunValue : public SettingsDialog, public ::testing::WithParamInterface<RunCase> {};
 
-// An older place of the program, with blanks in it.
-const char kOldCommand[] = "\"C:\\Program Files\\Old Taviro\\Taviro.exe\"";
+// Another board, in a folder with blanks in its name.
+const char kOtherExeCommand[] = "\"C:\\班级 文件\\倒计时\\Taviro.exe\" \"C:\\班级 文件\\倒计时\"";
 
+std::string ThisExeCommand(const std::string& folder)
+{
+    return "\"" + std::string(std::getenv("TAVIRO_EXE")) + "\" \"" + folder + "\"";
+}
+
+// Logon starts what the box says: this exe in this folder when ticked, whatever the value
+// named; nothing of this exe when clear, while another board keeps its own start.
 TEST_P(RunValue, FollowsTheLogonBoxOnSave)
 {
     const RunCase& c = GetParam();
-    if (c.present) WriteRunValue(kOldCommand);
-    Open();
+    std::string old;
+    if (c.stored == Stored::OtherExe) old = kOtherExeCommand;
+    if (c.stored == Stored::ThisExeElsewhere) old = ThisExeCommand("C:\\旧学年");
+    if (!old.empty()) WriteRunValue(old);
+    Open(With(SampleSettings(), "启动", c.ticked ? "0" : "1"));
     SetChecked(dialog_, IDC_SET_RUN_AT_STARTUP, c.ticked);
     HWND notice = Save();
     ASSERT_TRUE(notice);
@@ -607,24 +625,25 @@ TEST_P(RunValue, FollowsTheLogonBoxOnSave)
     const bool exists = ReadRunValue(&command);
     switch (c.after) {
     case RunAfter::KeptOld:
-        EXPECT_EQ(kOldCommand, command);
+        EXPECT_EQ(old, command);
         break;
     case RunAfter::Absent:
         EXPECT_FALSE(exists) << command;
         break;
     case RunAfter::Created:
-        EXPECT_EQ("\"" + std::string(std::getenv("TAVIRO_EXE")) + "\" \"" + folder_ + "\"",
-                  command);
+        EXPECT_EQ(ThisExeCommand(folder_), command);
         break;
     }
     FinishSave(notice);
 }
 
 const RunCase kRunCases[] = {
-    {"PresentAndTickedIsKept", true, true, RunAfter::KeptOld},
-    {"PresentAndClearIsDeleted", true, false, RunAfter::Absent},
-    {"AbsentAndTickedIsCreated", false, true, RunAfter::Created},
-    {"AbsentAndClearStaysAbsent", false, false, RunAfter::Absent},
+    {"AnotherBoardAndTickedIsReplaced", Stored::OtherExe, true, RunAfter::Created},
+    {"ThisExeElsewhereAndTickedIsReplaced", Stored::ThisExeElsewhere, true, RunAfter::Created},
+    {"AnotherBoardAndClearIsKept", Stored::OtherExe, false, RunAfter::KeptOld},
+    {"ThisExeElsewhereAndClearIsDeleted", Stored::ThisExeElsewhere, false, RunAfter::Absent},
+    {"AbsentAndTickedIsCreated", Stored::None, true, RunAfter::Created},
+    {"AbsentAndClearStaysAbsent", Stored::None, false, RunAfter::Absent},
 };
 INSTANTIATE_TEST_SUITE_P(Settings, RunValue, ::testing::ValuesIn(kRunCases), CaseName<RunCase>);
 
