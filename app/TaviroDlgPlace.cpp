@@ -42,8 +42,7 @@ bool CTaviroDlg::PlaceWhereDropped()
     ::GetWindowRect(m_hWnd, &window);
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
-    const std::optional<ScreenPoint> place =
-        SavedPlaceToUse(saved, width, height, WorkAreas());
+    const std::optional<ScreenPoint> place = SavedPlaceToUse(saved, width, height, WorkAreas());
     if (!place) return false;
     ::MoveWindow(m_hWnd, place->x, place->y, width, height, TRUE);
     return true;

@@ -22,10 +22,10 @@ enum class Form { Text, Face, Colour, Number, Flag, Word };
 // A flag is on for any non-zero number, or only for 1.
 enum class FlagOn { NonZero, OnlyOne };
 
-using Field = std::variant<std::string BoardSettings::*, int BoardSettings::*,
-                           bool BoardSettings::*, uint32_t BoardSettings::*,
-                           BoardColour BoardSettings::*, DisplayMode BoardSettings::*,
-                           std::optional<int> BoardSettings::*>;
+using Field =
+    std::variant<std::string BoardSettings::*, int BoardSettings::*, bool BoardSettings::*,
+                 uint32_t BoardSettings::*, BoardColour BoardSettings::*,
+                 DisplayMode BoardSettings::*, std::optional<int> BoardSettings::*>;
 
 struct KeyDefinition {
     SettingKey key;
@@ -129,22 +129,23 @@ void Fill(const KeyDefinition& row, const std::string& text, BoardSettings* sett
 
 std::string Stored(const KeyDefinition& row, const BoardSettings& s)
 {
-    return std::visit(Overloaded{
-                          [&](std::string B::*field) { return s.*field; },
-                          [&](int B::*field) { return FormatInt(s.*field); },
-                          [&](bool B::*field) { return std::string(s.*field ? "1" : "0"); },
-                          [&](uint32_t B::*field) {
-                              std::string text;
-                              FormatRgbText(&text, s.*field);
-                              return text;
-                          },
-                          [&](BoardColour B::*field) { return BoardColourWord(s.*field); },
-                          [&](DisplayMode B::*field) { return FormatInt(static_cast<int>(s.*field)); },
-                          [&](std::optional<int> B::*field) {
-                              return s.*field ? FormatInt(*(s.*field)) : std::string();
-                          },
-                      },
-                      row.field);
+    return std::visit(
+        Overloaded{
+            [&](std::string B::*field) { return s.*field; },
+            [&](int B::*field) { return FormatInt(s.*field); },
+            [&](bool B::*field) { return std::string(s.*field ? "1" : "0"); },
+            [&](uint32_t B::*field) {
+                std::string text;
+                FormatRgbText(&text, s.*field);
+                return text;
+            },
+            [&](BoardColour B::*field) { return BoardColourWord(s.*field); },
+            [&](DisplayMode B::*field) { return FormatInt(static_cast<int>(s.*field)); },
+            [&](std::optional<int> B::*field) {
+                return s.*field ? FormatInt(*(s.*field)) : std::string();
+            },
+        },
+        row.field);
 }
 
 bool Alike(const KeyDefinition& row, const BoardSettings& a, const BoardSettings& b)
@@ -167,8 +168,27 @@ const char* BlankReadsText(const KeyDefinition& row)
     case Form::Flag:
         break;
     }
-    if (row.defaultText && !*row.defaultText) return "no place (top right)";
+    if (row.defaultText && !*row.defaultText) return "no place: the top right corner";
     return "the default (also a value without a number)";
+}
+
+const char* FormText(const KeyDefinition& row)
+{
+    switch (row.form) {
+    case Form::Text:
+        return "text";
+    case Form::Face:
+        return "face";
+    case Form::Colour:
+        return "colour";
+    case Form::Word:
+        return "word";
+    case Form::Flag:
+        return row.flagOn == FlagOn::OnlyOne ? "flag (on for 1 only)" : "flag (on but for 0)";
+    case Form::Number:
+        break;
+    }
+    return "number";
 }
 
 // The table is indexed by key, so the rows must stay in enum order.
@@ -238,8 +258,9 @@ std::vector<KeyDescription> DescribeKeys()
 {
     std::vector<KeyDescription> keys;
     for (const KeyDefinition& row : kTable) {
-        const std::string fallback = row.defaultText ? row.defaultText : "next year";
-        keys.push_back({row.name, fallback, BlankReadsText(row)});
+        std::string fallback = row.defaultText ? row.defaultText : "next year";
+        if (fallback.empty()) fallback = "(blank)";
+        keys.push_back({row.name, FormText(row), fallback, BlankReadsText(row)});
     }
     return keys;
 }

@@ -88,9 +88,11 @@ std::vector<std::pair<std::string, std::string>> ChangedSettings(const BoardSett
                                                                  const BoardSettings& edited,
                                                                  KeyGroup group);
 
-// One line of the table in words, for the teacher: "key | default | when blank or missing".
+// One line of the table in words, for the teacher: key, form, default, how blank or missing
+// reads.
 struct KeyDescription {
     std::string name;
+    std::string form;
     std::string defaultText;
     std::string blankReads;
 };

@@ -107,8 +107,8 @@ DWORD KeptAttributes(const std::string& path)
 // place; false, with nothing left behind, when any of it failed.
 bool WriteTemporaryFile(const std::string& path, const std::string& bytes, DWORD attributes)
 {
-    FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  attributes, nullptr));
+    FileHandle file(
+        ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, attributes, nullptr));
     if (!file.Valid()) return false;
     const DWORD size = static_cast<DWORD>(bytes.size());
     DWORD written = 0;
@@ -173,9 +173,10 @@ bool TextToEdit(std::string* text, TextForm* form, bool* missing)
 // A file that has gone reads as the one a save would write, and the board's start writes.
 BoardSettings ReadSettingsFile()
 {
-    const std::string text = SettingsFileExists(kSettingsPath)
-                                 ? ReadableText()
-                                 : IniTextWith("", kSettingsSection, DefaultSettings(CurrentYear()));
+    const std::string text =
+        SettingsFileExists(kSettingsPath)
+            ? ReadableText()
+            : IniTextWith("", kSettingsSection, DefaultSettings(CurrentYear()));
     return ReadBoardSettings(StoredIn(SectionEntriesOf(text, kSettingsSection)), CurrentYear());
 }
 

@@ -43,8 +43,7 @@ struct Shown {
     bool digitBoards;
     bool operator==(const Shown& other) const
     {
-        return title == other.title && heading == other.heading &&
-               digitBoards == other.digitBoards;
+        return title == other.title && heading == other.heading && digitBoards == other.digitBoards;
     }
 };
 

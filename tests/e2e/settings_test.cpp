@@ -173,7 +173,8 @@ TEST_F(SettingsDialog, OpeningShowsTheSavedSettings)
         EXPECT_EQ(ValueIn(entries_, kMomentKeys[i]), ItemText(dialog_, kMomentBoxes[i]))
             << kMomentKeys[i];
     EXPECT_TRUE(IsChecked(dialog_, IDC_SET_RUN_AT_STARTUP));
-    EXPECT_TRUE(IsChecked(dialog_, IDC_SET_AUTO_MOTTO)) << "2 fetches the web motto, as on the board";
+    EXPECT_TRUE(IsChecked(dialog_, IDC_SET_AUTO_MOTTO))
+        << "2 fetches the web motto, as on the board";
     EXPECT_FALSE(IsItemEnabled(dialog_, IDC_SET_OWN_MOTTO));
     EXPECT_EQ("好好学习", ItemText(dialog_, IDC_SET_OWN_MOTTO));
     EXPECT_EQ("三班", ItemText(dialog_, IDC_SET_SIGNATURE));
@@ -224,7 +225,8 @@ TEST_F(SettingsDialog, BlankNumbersOpenAsTheirDefaultsAndSaveAsTheyShow)
     HWND notice = Save();
     ASSERT_TRUE(notice);
     EXPECT_EQ(kRestartNotice, ItemText(notice, IDC_MSG_TEXT));
-    EXPECT_TRUE(FileUnchanged()) << "each value reads as the box shows it, so it stays as it stands";
+    EXPECT_TRUE(FileUnchanged())
+        << "each value reads as the box shows it, so it stays as it stands";
     FinishSave(notice);
 }
 
@@ -402,7 +404,8 @@ TEST_F(SettingsDialog, SaveWritesItsChangedKeysBeforeTheRestartNotice)
         EXPECT_NE(ValueIn(entries, key), value) << key << " must change for the check to count";
         EXPECT_EQ(value, Value(key)) << key;
     }
-    for (const char* key : {"播放", "定时", "声时", "声分", "声秒", "声音文件", "主标题色", "显示区色", "勉励色"})
+    for (const char* key :
+         {"播放", "定时", "声时", "声分", "声秒", "声音文件", "主标题色", "显示区色", "勉励色"})
         EXPECT_EQ(ValueIn(entries, key), Value(key)) << key;
 
     const std::string whileNoticeShown = ReadFileBytes(IniPath());

@@ -90,10 +90,12 @@ TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook)
 // even while the web motto is on; the board still uses the typed motto only when it is off.
 TEST_F(BoardSettingsTest, EveryKeyIsReadOnceIntoTheRecord)
 {
-    SettingsFile file = SettingsFile::Defaults().With(kOwnMotto, "好好学习").With(kRunAtStartup, "1");
+    SettingsFile file =
+        SettingsFile::Defaults().With(kOwnMotto, "好好学习").With(kRunAtStartup, "1");
     const BoardSettings s = file.Load();
     for (int i = 0; i < kKeyCount; ++i)
-        EXPECT_TRUE(file.WasRead(static_cast<SettingKey>(i))) << KeyName(static_cast<SettingKey>(i));
+        EXPECT_TRUE(file.WasRead(static_cast<SettingKey>(i)))
+            << KeyName(static_cast<SettingKey>(i));
     EXPECT_EQ(s.ownMotto, "好好学习");
     EXPECT_TRUE(s.runAtStartup);
     EXPECT_TRUE(s.autoMotto);
@@ -178,8 +180,8 @@ struct PlayFlagCase {
     bool on;
 };
 
-constexpr PlayFlagCase kPlayFlags[] = {{"1", true},  {"0", false}, {"2", false},
-                                       {"", false},  {"01", true}, {"-1", false}};
+constexpr PlayFlagCase kPlayFlags[] = {{"1", true}, {"0", false}, {"2", false},
+                                       {"", false}, {"01", true}, {"-1", false}};
 
 TEST_F(BoardSettingsTest, OnlyOneSwitchesTimedPlaybackOn)
 {

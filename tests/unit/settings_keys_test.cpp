@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
