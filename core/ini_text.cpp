@@ -195,12 +195,3 @@ SectionEntries SectionEntriesOf(const std::string& text, const std::string& sect
     }
     return entries;
 }
-
-KeyValueList ChangedValues(const SectionEntries& entries, const KeyValueList& values, size_t limit)
-{
-    KeyValueList changed;
-    for (const auto& [key, value] : values) {
-        if (SectionValue(entries, key, limit) != value) changed.emplace_back(key, value);
-    }
-    return changed;
-}

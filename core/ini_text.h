@@ -35,8 +35,3 @@ std::optional<std::string> SectionValue(const SectionEntries& entries, const std
 // them: each line up to the next section, blank lines left out. Nothing for a text without
 // that section.
 SectionEntries SectionEntriesOf(const std::string& text, const std::string& section);
-
-// The values a save must write: those whose key the entries lack or hold with another value,
-// as the key reader with `limit` reads it. A value the reader cut, or quoted, or wrapped in
-// blanks stays as it stands in the file when the same value comes back.
-KeyValueList ChangedValues(const SectionEntries& entries, const KeyValueList& values, size_t limit);

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/board_settings.h"
+#include "core/ini_text.h"
 #include "core/rgb_text.h"
 #include "core/text_int.h"
 
@@ -230,6 +231,14 @@ BoardSettings ReadBoardSettings(const StoredSetting& stored, int currentYear)
         Fill(row, asStored ? value : DefaultValue(row.key, currentYear), &settings);
     }
     return settings;
+}
+
+BoardSettings ReadSettingsText(const std::string& text, int currentYear)
+{
+    const SectionEntries entries = SectionEntriesOf(text, kSettingsSection);
+    return ReadBoardSettings(
+        [&entries](SettingKey key) { return SectionValue(entries, KeyName(key), kLongestValue); },
+        currentYear);
 }
 
 std::string StoredText(SettingKey key, const BoardSettings& settings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -74,6 +75,13 @@ using StoredSetting = std::function<std::optional<std::string>(SettingKey)>;
 // The whole record as the board uses it. A missing key reads exactly as the same key present
 // and blank.
 BoardSettings ReadBoardSettings(const StoredSetting& stored, int currentYear);
+
+// What the readers have always shown of a value: the profile functions' 1024-byte buffer.
+inline constexpr size_t kLongestValue = 1023;
+
+// The record from the whole text of a settings file (in the ANSI code page), read the way the
+// profile functions read it.
+BoardSettings ReadSettingsText(const std::string& text, int currentYear);
 
 // A key as the file would store the record's field.
 std::string StoredText(SettingKey key, const BoardSettings& settings);

@@ -13,9 +13,6 @@
 
 namespace {
 
-// What the readers have always shown of a value: the profile functions' 1024-byte buffer.
-const size_t kLongestValue = 1023;
-
 // Characters GBK cannot hold read as "?".
 std::string AnsiFromUtf8(const std::string& utf8) { return ConvertCodePage(utf8, CP_UTF8, CP_ACP); }
 std::string Utf8FromAnsi(const std::string& ansi) { return ConvertCodePage(ansi, CP_ACP, CP_UTF8); }
@@ -150,13 +147,6 @@ KeyValueList InUtf8(const KeyValueList& values)
 
 namespace {
 
-StoredSetting StoredIn(SectionEntries entries)
-{
-    return [entries = std::move(entries)](SettingKey key) {
-        return SectionValue(entries, KeyName(key), kLongestValue);
-    };
-}
-
 int CurrentYear() { return CTime::GetCurrentTime().GetYear(); }
 
 // The text a save edits: the file as it is, or the whole default file when it has gone, so the
@@ -177,7 +167,7 @@ BoardSettings ReadSettingsFile()
         SettingsFileExists(kSettingsPath)
             ? ReadableText()
             : IniTextWith("", kSettingsSection, DefaultSettings(CurrentYear()));
-    return ReadBoardSettings(StoredIn(SectionEntriesOf(text, kSettingsSection)), CurrentYear());
+    return ReadSettingsText(text, CurrentYear());
 }
 
 bool SaveSettings(const BoardSettings& edited, KeyGroup group)
@@ -190,9 +180,7 @@ bool SaveSettings(const BoardSettings& edited, KeyGroup group)
     bool missing = false;
     if (!TextToEdit(&text, &form, &missing)) return false;
     const bool ansi = form == TextForm::Ansi;
-    const BoardSettings current = ReadBoardSettings(
-        StoredIn(SectionEntriesOf(ansi ? text : AnsiFromUtf8(text), kSettingsSection)),
-        CurrentYear());
+    const BoardSettings current = ReadSettingsText(ansi ? text : AnsiFromUtf8(text), CurrentYear());
     const KeyValueList changed = ChangedSettings(current, edited, group);
     if (changed.empty() && !missing) return true;
     if (ansi)

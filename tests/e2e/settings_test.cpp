@@ -364,7 +364,7 @@ TEST_F(SettingsDialog, SaveWritesItsChangedKeysBeforeTheRestartNotice)
 {
     IniEntries entries = SampleSettings();
     entries = With(entries, "主标题色", "1,2,3,4");
-    entries = With(entries, "显示区色", " 12, 34, 56");
+    entries = With(entries, "显示区色", "12, 34, 56");
     entries = With(entries, "勉励色", "300,-1,7");
     Open(entries);
     SetItemText(dialog_, IDC_SET_TITLE, "期末");

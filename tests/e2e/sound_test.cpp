@@ -104,22 +104,29 @@ struct TimeCase {
     const char* key;
     const char* stored;
     int id;
-    const char* shown;  // and written back
+    const char* shown;
+    const char* typed;    // nullptr: left as shown
+    const char* written;  // what the file holds after OK
 };
 
-TEST_F(SoundDialog, ReadsTheTimeAsNumbersAndWritesThemPlain)
+// The boxes show the numbers the board plays at; a value that still reads the same stays as
+// it was written, a changed one is written plain.
+TEST_F(SoundDialog, ReadsTheTimeAsNumbersAndWritesChangesPlain)
 {
     const TimeCase cases[] = {
-        {"声时", "6点", IDC_SND_HOUR, "6"},
-        {"声分", "07", IDC_SND_MINUTE, "7"},
-        {"声秒", "", IDC_SND_SECOND, "0"},
+        {"声时", "6点", IDC_SND_HOUR, "6", nullptr, "6点"},
+        {"声分", "07", IDC_SND_MINUTE, "7", "08", "8"},
+        {"声秒", "", IDC_SND_SECOND, "0", nullptr, ""},
     };
     IniEntries entries = SampleSettings();
     for (const TimeCase& c : cases) entries = With(entries, c.key, c.stored);
     ASSERT_NO_FATAL_FAILURE(Open(entries));
-    for (const TimeCase& c : cases) EXPECT_EQ(c.shown, ItemText(Sound(), c.id)) << c.key;
+    for (const TimeCase& c : cases) {
+        EXPECT_EQ(c.shown, ItemText(Sound(), c.id)) << c.key;
+        if (c.typed) SetItemText(Sound(), c.id, c.typed);
+    }
     ASSERT_NO_FATAL_FAILURE(CloseSoundDialog(IDOK));
-    for (const TimeCase& c : cases) EXPECT_EQ(c.shown, IniValue(m_folder, c.key)) << c.key;
+    for (const TimeCase& c : cases) EXPECT_EQ(c.written, IniValue(m_folder, c.key)) << c.key;
 }
 
 struct RefusedCase {

@@ -184,29 +184,4 @@ TEST(IniText, ReadsEveryFileAsTheProfileReaderDoes)
         EXPECT_EQ(SectionValue(SectionEntriesOf(c.text, kSection), c.key, 1023), c.value) << c.name;
 }
 
-// A save writes what the user changed; a value that comes back as it was read stays in the file
-// as it stands there, however long, quoted or spaced it is.
-TEST(IniText, OnlyChangedValuesAreWritten)
-{
-    std::string longMotto;
-    while (longMotto.size() < 10000) longMotto += "勤";
-    const SectionEntries entries = {"撰写=" + longMotto, "标题 = \"高考\" ", "声时=06", "签名="};
-    const std::string shownMotto = *SectionValue(entries, "撰写", 1023);
-    const KeyValueList saved = {{"撰写", shownMotto}, {"标题", "高考"}, {"声时", "6"},
-                                {"签名", ""},         {"模式", "1"},    {"年", "2027"}};
-    EXPECT_EQ(ChangedValues(entries, saved, 1023),
-              (KeyValueList{{"声时", "6"}, {"模式", "1"}, {"年", "2027"}}));
-    EXPECT_EQ(ChangedValues(entries, {{"撰写", shownMotto + "!"}}, 1023),
-              (KeyValueList{{"撰写", shownMotto + "!"}}))
-        << "a change to a cut value is the user's";
-    // Through the writer: the long value and the spaced title keep their bytes.
-    const std::string file =
-        "[屏幕计时器]\r\n撰写=" + longMotto + "\r\n标题 = \"高考\" \r\n声时=06\r\n";
-    EXPECT_EQ(
-        IniTextWith(file, kSection, ChangedValues(SectionEntriesOf(file, kSection), saved, 1023)),
-        "[屏幕计时器]\r\n撰写=" + longMotto +
-            "\r\n标题 = \"高考\" \r\n声时=6\r\n签名=\r\n"
-            "模式=1\r\n年=2027\r\n");
-}
-
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/settings_keys.h"
 
 #include "core/board_settings.h"
+#include "core/ini_text.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,28 @@ TEST(SettingsKeys, ASaveWritesOnlyWhatChangedInItsGroup)
     EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::SettingsDialog), (Pairs{{"月", "7"}}));
     EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::SoundDialog), (Pairs{{"声时", "7"}}));
     EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::Place), (Pairs{{"窗口左", "12"}}));
+}
+
+// A value that reads as the record holds it stays as it stands in the file, however long,
+// quoted or spaced, or spelt with a leading zero; only the changed key is written.
+TEST(SettingsKeys, ASaveKeepsEveryValueThatReadsTheSame)
+{
+    std::string longMotto;
+    while (longMotto.size() < 10000) longMotto += "勤";
+    const std::string file =
+        "[屏幕计时器]\r\n撰写=" + longMotto + "\r\n标题 = \"高考\" \r\n声时=06\r\n签名=\r\n";
+    const BoardSettings read = ReadSettingsText(file, 2024);
+    EXPECT_EQ(read.ownMotto.size(), 1022u) << "cut at a whole character";
+    EXPECT_EQ(read.title, "高考");
+    BoardSettings edited = read;
+    edited.mode = DisplayMode::Compact;
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    const Pairs changed = ChangedSettings(read, edited, KeyGroup::SettingsDialog);
+    EXPECT_EQ(changed, (Pairs{{"模式", "2"}}));
+    EXPECT_EQ(IniTextWith(file, kSettingsSection, changed), file + "模式=2\r\n");
+    edited.ownMotto += "!";
+    EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::SettingsDialog).front().first, "撰写")
+        << "a change to a cut value is the user's";
 }
 
 // Every key but the place's belongs to one of the two dialogs, so each is shown and saved.
