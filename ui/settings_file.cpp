@@ -143,30 +143,29 @@ KeyValueList InUtf8(const KeyValueList& values)
     return converted;
 }
 
-}  // namespace
-
-namespace {
-
 int CurrentYear() { return CTime::GetCurrentTime().GetYear(); }
+
+// The file the board's start writes when there is none.
+std::string DefaultFileText()
+{
+    return IniTextWith("", kSettingsSection, DefaultSettings(CurrentYear()));
+}
 
 // The text a save edits: the file as it is, or the whole default file when it has gone, so the
 // next start finds every key and not only the saved ones.
 bool TextToEdit(std::string* text, TextForm* form, bool* missing)
 {
     if (!ReadEditableText(text, form, missing)) return false;
-    if (*missing) *text = IniTextWith("", kSettingsSection, DefaultSettings(CurrentYear()));
+    if (*missing) *text = DefaultFileText();
     return true;
 }
 
 }  // namespace
 
-// A file that has gone reads as the one a save would write, and the board's start writes.
+// A file that has gone reads as the one a save would write.
 BoardSettings ReadSettingsFile()
 {
-    const std::string text =
-        SettingsFileExists(kSettingsPath)
-            ? ReadableText()
-            : IniTextWith("", kSettingsSection, DefaultSettings(CurrentYear()));
+    const std::string text = SettingsFileExists(kSettingsPath) ? ReadableText() : DefaultFileText();
     return ReadSettingsText(text, CurrentYear());
 }
 

@@ -166,8 +166,9 @@ TEST(BoardClock, TheFirstPaintShowsTheDigits)
     EXPECT_EQ(0, wrong) << "the days board did not show 123 at its first paint";
 }
 
-// The board never turns invisible: a file it cannot make sense of reads as the default
-// settings, and is left as it is for the user to repair.
+// The board never turns invisible: a file it cannot make sense of reads as every key blank (the
+// default target, faces, colours and mode, a blank title, green strips), and is left as it is
+// for the user to repair.
 TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
 {
     struct Case {
@@ -193,7 +194,8 @@ TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
                                    {KeyName(kSecond), ""},
                                    {KeyName(kAutoMotto), "0"}})},
     };
-    const Strip strip(IDB_DIGITS_YELLOW);
+    // The strip colour word is missing, so it reads as any word the board does not know: green.
+    const Strip strip(IDB_DIGITS_GREEN);
     const int blank = 10;
     for (const Case& c : cases) {
         const std::string folder = FreshFolder("damaged");
@@ -204,7 +206,7 @@ TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
         options.clockOffset = OffsetTo(2026, 3, 2, 7, 30, 20);
         Board board(folder, options);
         ASSERT_TRUE(board.WaitForWindow()) << c.what;
-        EXPECT_EQ("中考Taviro", ItemText(board.Window(), IDC_TITLE)) << c.what;
+        EXPECT_EQ("Taviro", ItemText(board.Window(), IDC_TITLE)) << "a missing title is blank";
         auto wrongPixels = [&] {
             return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {4, 7, 6}) +
                    MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 1}) +

@@ -31,7 +31,8 @@ std::string FolderWithTypedMotto(const std::string& name)
                                                    {KeyName(kSignature), "初三（2）班"},
                                                    {KeyName(kYear), "2026"},
                                                    {KeyName(kMonth), "7"},
-                                                   {KeyName(kDay), "3"}}));
+                                                   {KeyName(kDay), "3"},
+                                                   {KeyName(kBoardColour), "黄色"}}));
     return folder;
 }
 
