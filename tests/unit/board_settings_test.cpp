@@ -88,7 +88,7 @@ TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook)
 
 // The record holds every key, so the settings dialog shows the typed motto and the logon box
 // even while the web motto is on; the board still uses the typed motto only when it is off.
-TEST_F(BoardSettingsTest, EveryKeyIsReadOnceIntoTheRecord)
+TEST_F(BoardSettingsTest, EveryKeyIsReadIntoTheRecord)
 {
     SettingsFile file =
         SettingsFile::Defaults().With(kOwnMotto, "好好学习").With(kRunAtStartup, "1");
