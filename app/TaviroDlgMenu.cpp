@@ -6,12 +6,18 @@
 #include "credits/Abort.h"
 #include "dialogs/Setting.h"
 #include "resource.h"
+#include "ui/board_instance.h"
 #include "ui/executable.h"
 #include "ui/menu.h"
 
 INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     handled = true;
+    if (m_notifyIcon.OnMessage(message, wParam)) return 0;
+    if (message == BoardInstance::ComeForwardMessage()) {
+        ComeForward();
+        return 0;
+    }
     switch (message) {
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) != IDM_ABOUTBOX) break;
@@ -32,6 +38,15 @@ INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
         break;
     case WM_NOTIFYICON_CALLBACK:
         return OnNotifyIcon(wParam, lParam);
+    case WM_MOTTO_FETCHED:
+        OnMottoFetched(wParam);
+        return 0;
+    case WM_DISPLAYCHANGE:
+        OnDisplayChange();
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA) OnDisplayChange();
+        break;
     case WM_DPICHANGED:
         if (lParam) OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -58,11 +73,12 @@ LRESULT CTaviroDlg::OnNotifyIcon(WPARAM wParam, LPARAM lParam)
     if (wParam != IDR_MAINFRAME) return 1;
     switch (lParam) {
     case WM_LBUTTONDOWN:
-        ::ShowWindow(m_hWnd, SW_SHOW);
+        ShowFromIcon();
         break;
     case WM_LBUTTONDBLCLK:
         ::ShowWindow(m_hWnd, m_bMinimized == 1 ? SW_SHOWNORMAL : SW_MINIMIZE);
         m_bMinimized = m_bMinimized == 1 ? 0 : 1;
+        if (m_bMinimized == 0) KeepOnScreen();
         break;
     case WM_RBUTTONDOWN: {
         POINT cursor;
@@ -123,6 +139,8 @@ void CTaviroDlg::OnMenuRestart()
     PROCESS_INFORMATION process{};
     // Quoted, so that a path with blanks does not reach the successor as an argument.
     std::string commandLine = "\"" + path + "\"";
+    // The successor waits for this board to end instead of taking it for a second start.
+    BoardInstance::MarkSuccessor();
     if (::CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
                          NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &process)) {
         ::CloseHandle(process.hThread);
@@ -131,4 +149,9 @@ void CTaviroDlg::OnMenuRestart()
     ::PostQuitMessage(0);
 }
 
-void CTaviroDlg::OnDestroy() { m_notifyIcon.Remove(); }
+// A try still under way is let go of here, so that its thread is not waited for at the end.
+void CTaviroDlg::OnDestroy()
+{
+    m_notifyIcon.Remove();
+    m_mottoFetch.reset();
+}

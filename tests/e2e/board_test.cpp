@@ -174,10 +174,21 @@ TEST(BoardIcon, DoubleClickMinimisesAndRestores)
     ASSERT_TRUE(board.WaitForWindow());
     ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
     EXPECT_TRUE(::IsIconic(board.Window()));
-    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDOWN);
-    EXPECT_TRUE(::IsIconic(board.Window())) << "a single click only shows, it does not restore";
     ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
     EXPECT_FALSE(::IsIconic(board.Window()));
+}
+
+TEST(BoardIcon, ASingleClickBringsAMinimisedBoardBack)
+{
+    Board board(FreshFolder("single-click"));
+    ASSERT_TRUE(board.WaitForWindow());
+    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(::IsIconic(board.Window()));
+    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDOWN);
+    EXPECT_FALSE(::IsIconic(board.Window())) << "restored, not only shown";
+    EXPECT_TRUE(::IsWindowVisible(board.Window()));
+    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(::IsIconic(board.Window())) << "the next double click minimises again";
 }
 
 TEST(BoardMenu, CloseEndsTheProcessWithExitCodeZero)
