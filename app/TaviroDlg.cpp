@@ -9,6 +9,7 @@
 #include "ui/display_dpi.h"
 #include "ui/library.h"
 #include "ui/main_window.h"
+#include "ui/work_areas.h"
 
 namespace {
 
@@ -127,11 +128,8 @@ void CTaviroDlg::PlaceTopRight()
 {
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    RECT workArea{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-    const PixelRect place =
-        DefaultBoardRect({workArea.left, workArea.top, workArea.right, workArea.bottom},
-                         client.right - client.left, client.bottom - client.top, m_dpi);
+    const PixelRect place = DefaultBoardRect(PrimaryWorkArea(), client.right - client.left,
+                                             client.bottom - client.top, m_dpi);
     ::MoveWindow(m_hWnd, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  TRUE);
     m_defaultPlace = POINT{place.left, place.top};

@@ -26,6 +26,8 @@ const UINT_PTR kShownTimer = 2;
 const UINT_PTR kIconRetryTimer = 3;
 // A try of the daily sentence has been judged; wParam is the try's number.
 const UINT WM_MOTTO_FETCHED = WM_APP + 1;
+// The display or the work area has changed.
+const UINT WM_SCREEN_CHANGED = WM_APP + 2;
 
 class CTaviroDlg : public DialogBase {
 public:

@@ -41,12 +41,16 @@ INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
     case WM_MOTTO_FETCHED:
         OnMottoFetched(wParam);
         return 0;
+    // The system may still be updating the monitors when it tells: looked at once it is done.
     case WM_DISPLAYCHANGE:
-        OnDisplayChange();
+        ::PostMessageA(m_hWnd, WM_SCREEN_CHANGED, 0, 0);
         return 0;
     case WM_SETTINGCHANGE:
-        if (wParam == SPI_SETWORKAREA) OnDisplayChange();
+        if (wParam == SPI_SETWORKAREA) ::PostMessageA(m_hWnd, WM_SCREEN_CHANGED, 0, 0);
         break;
+    case WM_SCREEN_CHANGED:
+        OnDisplayChange();
+        return 0;
     case WM_DPICHANGED:
         if (lParam) OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;

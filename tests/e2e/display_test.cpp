@@ -136,7 +136,8 @@ TEST(DisplayChange, BoardsStayOnTheSmallerScreen)
 
     for (size_t i = 0; i < placed.size(); ++i)
         EXPECT_TRUE(InsideWorkArea(placed[i].after, work))
-            << kCases[i].what << ": " << RectText(placed[i].after);
+            << kCases[i].what << ": " << RectText(placed[i].after) << "\n"
+            << ReadFileBytes(result);
     // The default board and the one too far out go to the top right of the new work area.
     for (size_t i : {0u, 1u}) {
         EXPECT_GE(placed[i].after.right, work.right - 20) << kCases[i].what;
