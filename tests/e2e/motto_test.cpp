@@ -182,7 +182,7 @@ TEST(WebMotto, ANetworkThatNeverComesGivesOneMessageAfterTheRetries)
         return boxes.empty() ? nullptr : boxes.front();
     });
     ASSERT_NE(nullptr, box);
-    EXPECT_EQ("尝试连接到服务器失败。", MessageBoxText(box));
+    EXPECT_EQ("尝试连接到服务器失败。\r\n", MessageBoxText(box)) << "the system's own words";
     EXPECT_TRUE(::IsWindowVisible(board.Window())) << "the message does not hide the board";
     EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "ticking behind the message";
     EXPECT_EQ(kFallbackBlock, ItemText(board.Window(), IDC_MOTTO));
