@@ -157,33 +157,51 @@ TEST(ShellRestart, AFailedFirstAddIsTriedAgainUntilTheShellTakesIt)
 }
 
 // A second start in the same folder shows the running board and ends without a window of its
-// own; a start in another folder is a second board.
+// own, whether it is a double-click there or the logon start naming the folder (in other
+// capitals); a start in another folder is a second board.
 TEST(SecondStart, TheSameFolderBringsTheRunningBoardForwardAnotherFolderRunsBeside)
 {
-    const std::string folder = FreshFolder("twice");
-    Board first(folder);
-    ASSERT_TRUE(first.WaitForWindow());
-    ClickIcon(first.Window(), WM_LBUTTONDBLCLK);
-    ASSERT_TRUE(::IsIconic(first.Window()));
-    const std::string settingsBefore = ReadFileBytes(folder + "\\Text.ini");
+    struct Case {
+        const char* what;
+        bool byLogon;
+    };
+    const Case cases[] = {{"a double-click in the folder", false},
+                          {"the logon start naming the folder", true}};
+    for (const Case& c : cases) {
+        const std::string folder = FreshFolder("twice");
+        Board first(folder);
+        ASSERT_TRUE(first.WaitForWindow()) << c.what;
+        ClickIcon(first.Window(), WM_LBUTTONDBLCLK);
+        ASSERT_TRUE(::IsIconic(first.Window())) << c.what;
+        const std::string settingsBefore = ReadFileBytes(folder + "\\Text.ini");
 
-    StandInShell shell(true);
-    Board second(folder);
-    DWORD exitCode = 1;
-    ASSERT_TRUE(second.WaitForExit(20000, &exitCode)) << "the second start ends";
-    EXPECT_EQ(0u, exitCode);
-    EXPECT_EQ(nullptr, BoardWindowOf(second.ProcessId()));
-    EXPECT_TRUE(WaitUntil([&] { return !::IsIconic(first.Window()); }, 5000))
-        << "the running board is restored";
-    EXPECT_TRUE(::IsWindowVisible(first.Window()));
-    EXPECT_EQ(0, shell.RequestsFor(BoardWindowOf(second.ProcessId()), false));
-    EXPECT_TRUE(WaitUntil([&] { return shell.RequestsFor(first.Window(), true) > 0; }, 5000))
-        << "its icon is added again";
-    EXPECT_EQ(settingsBefore, ReadFileBytes(folder + "\\Text.ini")) << "nothing saved";
-    EXPECT_EQ(std::vector<DWORD>{}, BoardProcessesExcept(first.ProcessId()));
-
-    Board other(FreshFolder("other"));
-    ASSERT_TRUE(other.WaitForWindow()) << "another folder gets its own board";
-    EXPECT_TRUE(::IsWindow(first.Window()));
-    EXPECT_EQ(std::vector<DWORD>{other.ProcessId()}, BoardProcessesExcept(first.ProcessId()));
+        StandInShell shell(true);
+        BoardOptions options;
+        if (c.byLogon) {
+            std::string named = folder;
+            ::CharUpperA(&named[0]);
+            options.arguments = {named};
+            options.workingFolder = FreshFolder("logon-elsewhere");
+        }
+        Board second(folder, options);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(second.WaitForExit(20000, &exitCode)) << c.what << ": the second start ends";
+        EXPECT_EQ(0u, exitCode) << c.what;
+        EXPECT_EQ(nullptr, BoardWindowOf(second.ProcessId())) << c.what;
+        EXPECT_TRUE(WaitUntil([&] { return !::IsIconic(first.Window()); }, 5000))
+            << c.what << ": the running board is restored";
+        EXPECT_TRUE(::IsWindowVisible(first.Window())) << c.what;
+        EXPECT_TRUE(WaitUntil([&] { return shell.RequestsFor(first.Window(), true) > 0; }, 5000))
+            << c.what << ": its icon is added again";
+        EXPECT_EQ(settingsBefore, ReadFileBytes(folder + "\\Text.ini")) << c.what;
+        EXPECT_EQ(std::vector<DWORD>{}, BoardProcessesExcept(first.ProcessId())) << c.what;
+        if (c.byLogon) {
+            EXPECT_FALSE(FileExists(options.workingFolder + "\\Text.ini")) << c.what;
+            continue;
+        }
+        Board other(FreshFolder("other"));
+        ASSERT_TRUE(other.WaitForWindow()) << "another folder gets its own board";
+        EXPECT_TRUE(::IsWindow(first.Window()));
+        EXPECT_EQ(std::vector<DWORD>{other.ProcessId()}, BoardProcessesExcept(first.ProcessId()));
+    }
 }
