@@ -6,6 +6,5 @@
 
 std::vector<ScreenRect> WorkAreas();
 
-// The primary monitor's work area, as the monitor reports it now: right after a display change
-// the system-wide setting may still hold the old one.
+// The primary monitor's work area as it is now.
 PixelRect PrimaryWorkArea();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -93,6 +94,8 @@ int RunInsideDisplayChange(int argc, char** argv)
         << ::GetSystemMetrics(SM_CYSCREEN) << " " << RectText(work) << "\n";
     for (size_t i = 0; i < boards.size(); ++i)
         out << RectText(before[i]) << " " << RectText(WindowRectOf(boards[i]->Window())) << "\n";
+    // The mode goes back, or it would outlast the virtual desktop.
+    ::ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
     WriteFileBytes(argv[2], out.str());
     for (auto& board : boards) board->Close();
     boards.clear();
@@ -101,6 +104,7 @@ int RunInsideDisplayChange(int argc, char** argv)
 
 TEST(DisplayChange, BoardsStayOnTheSmallerScreen)
 {
+    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
     std::vector<std::string> folders;
     for (const Case& c : kCases) folders.push_back(FolderFor(c));
     const std::string result = FreshFolder("display-result") + "\\result.txt";
@@ -115,10 +119,16 @@ TEST(DisplayChange, BoardsStayOnTheSmallerScreen)
     ASSERT_TRUE(::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                                  nullptr, &startup, &process));
     ::CloseHandle(process.hThread);
-    const bool ended = WaitUntil([&] { return FileExists(result); }, 90000);
+    const bool ended = WaitUntil(
+        [&] {
+            const std::string text = ReadFileBytes(result);
+            return std::count(text.begin(), text.end(), '\n') == 1 + std::size(kCases);
+        },
+        90000);
     ::CloseHandle(process.hProcess);
     ASSERT_TRUE(ended) << "the boards inside the virtual desktop reported";
-    Pause(500);
+    EXPECT_TRUE(WaitUntil([&] { return ::GetSystemMetrics(SM_CXSCREEN) == screenWidth; }, 5000))
+        << "the display mode went back for the tests that follow";
 
     std::istringstream in(ReadFileBytes(result));
     LONG changed = -1;
