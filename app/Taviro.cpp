@@ -6,7 +6,9 @@
 
 #include "app/TaviroDlg.h"
 #include "core/run_key.h"
+#include "core/settings_keys.h"
 #include "resource.h"
+#include "ui/board_instance.h"
 
 CTaviroApp theApp;
 
@@ -42,7 +44,13 @@ BOOL CTaviroApp::InitInstance()
         return FALSE;
     }
     {
-        CTaviroDlg board;
+        // A second start in the same folder only brings the running board forward.
+        BoardInstance instance(kSettingsPath);
+        if (!instance.First()) {
+            ::WSACleanup();
+            return FALSE;
+        }
+        CTaviroDlg board(&instance);
         board.DoModal();
     }
     ::WSACleanup();

@@ -4,10 +4,12 @@
 #include "core/board_place.h"
 #include "core/settings_keys.h"
 #include "resource.h"
+#include "ui/board_instance.h"
 #include "ui/data_exchange.h"
 #include "ui/display_dpi.h"
 #include "ui/library.h"
 #include "ui/main_window.h"
+#include "ui/work_areas.h"
 
 namespace {
 
@@ -16,7 +18,10 @@ const char kIconTip[] = "学校用Taviro\r\n窗口右键设置\r\n双击隐藏/�
 
 }  // namespace
 
-CTaviroDlg::CTaviroDlg() : DialogBase(IDD_TAVIRO_DIALOG) {}
+CTaviroDlg::CTaviroDlg(BoardInstance* instance)
+    : DialogBase(IDD_TAVIRO_DIALOG), m_instance(instance)
+{
+}
 
 CTaviroDlg::~CTaviroDlg() = default;
 
@@ -45,6 +50,7 @@ BOOL CTaviroDlg::OnInitDialog()
     // has read them; the empty ones of the base class's push would only cost
     // the start a round of window updates.
     SetMainWindow(m_hWnd);
+    if (m_instance) m_instance->Publish(m_hWnd);
     KeepOwnLayoutOnDpiChange(m_hWnd);
     m_dpi = WindowDpi(m_hWnd);
     WriteDefaultSettings(kSettingsPath);
@@ -78,6 +84,8 @@ void CTaviroDlg::FinishStart()
     ::SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
     ::SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon()));
     AddNotifyIcon();
+    // The board shows and ticks at once; the sentence fills the motto when it arrives.
+    if (m_settings.autoMotto) StartMottoFetch();
 }
 
 void CTaviroDlg::AddAboutItem()
@@ -124,13 +132,11 @@ void CTaviroDlg::PlaceTopRight()
 {
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    RECT workArea{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-    const PixelRect place =
-        DefaultBoardRect({workArea.left, workArea.top, workArea.right, workArea.bottom},
-                         client.right - client.left, client.bottom - client.top, m_dpi);
+    const PixelRect place = DefaultBoardRect(PrimaryWorkArea(), client.right - client.left,
+                                             client.bottom - client.top, m_dpi);
     ::MoveWindow(m_hWnd, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  TRUE);
+    m_defaultPlace = POINT{place.left, place.top};
 }
 
 void CTaviroDlg::MakeColourKeyed()

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/BoardLayout.h"
@@ -11,17 +12,27 @@
 #include "core/board_settings.h"
 #include "core/local_time.h"
 #include "core/schedule.h"
+#include "ui/daily_sentence.h"
 #include "ui/dialog.h"
 #include "ui/gdi.h"
 #include "ui/icon.h"
 #include "ui/notify_icon.h"
 
+class BoardInstance;
+
 // The one-shot timer for what waits until the board has shown and painted.
 const UINT_PTR kShownTimer = 2;
+// The notification icon's tries while the shell does not take it.
+const UINT_PTR kIconRetryTimer = 3;
+// A try of the daily sentence has been judged; wParam is the try's number.
+const UINT WM_MOTTO_FETCHED = WM_APP + 1;
+// The display or the work area has changed.
+const UINT WM_SCREEN_CHANGED = WM_APP + 2;
 
 class CTaviroDlg : public DialogBase {
 public:
-    CTaviroDlg();
+    // `instance`, when given, learns the board's window so that a second start finds it.
+    explicit CTaviroDlg(BoardInstance* instance = nullptr);
     ~CTaviroDlg() override;
 
 protected:
@@ -57,7 +68,10 @@ private:
     void LoadSettings();
 
     // Web motto (WebMotto.cpp)
-    std::string FetchMottoBody();
+    void StartMottoFetch();
+    void TryMottoAgainIfDue(CTime now);
+    void OnMottoFetched(WPARAM tryNumber);
+    void ShowMottoBody(const std::string& body);
 
     // Clock (TaviroDlgClock.cpp)
     void ShowRemainingTime(CTime now);
@@ -69,6 +83,12 @@ private:
 
     // Where the board stands (TaviroDlgPlace.cpp)
     void DragAndRememberPlace();
+
+    // Display changes and coming forward (TaviroDlgDisplay.cpp)
+    void OnDisplayChange();
+    void KeepOnScreen();
+    void ComeForward();
+    void ShowFromIcon();
 
     // Mouse, menu and icon (TaviroDlgMenu.cpp)
     void OnSysCommand(WPARAM id, LPARAM lParam);
@@ -99,8 +119,18 @@ private:
     std::string m_strMotto;         // the motto block: today's sentence or the typed one, signed
     std::string m_strBoardText[4];  // exchanged with the digit boards; they stay empty
     std::unique_ptr<IconResource> m_icon;  // from the end of the start
-    NotifyIcon m_notifyIcon;
+    NotifyIcon m_notifyIcon{kIconRetryTimer};
     int m_bMinimized = 0;
+    BoardInstance* m_instance = nullptr;
+    // Where the default place put the board last; a board still there follows the work area.
+    std::optional<POINT> m_defaultPlace;
+
+    // The daily sentence: the try under way, how many found no network, and when to try again.
+    std::unique_ptr<SentenceFetch> m_mottoFetch;
+    int m_mottoTries = 0;
+    int m_failedMottoTries = 0;
+    long long m_mottoStartedAt = 0;
+    std::optional<long long> m_nextMottoTry;
 
     // Decides when the midnight restart and the bell are due, once each.
     std::unique_ptr<TickSchedule> m_schedule;

@@ -14,8 +14,10 @@ void CTaviroDlg::OnTimer(UINT_PTR id)
         FinishStart();
         return;
     }
+    if (m_notifyIcon.OnMessage(WM_TIMER, id)) return;
     const CTime now = CTime::GetCurrentTime();
     ShowRemainingTime(now);
+    TryMottoAgainIfDue(now);
     if (!m_schedule) return;
     const TickEvents events = m_schedule->OnTick(now.Seconds());
     if (events.restart) OnMenuRestart();

@@ -21,8 +21,9 @@ void CTaviroDlg::LoadSettings()
     m_tmTarget = TargetMoment(m_settings.targetYear, m_settings.targetMonth, m_settings.targetDay,
                               m_settings.targetHour, m_settings.targetMinute,
                               m_settings.targetSecond, CTime::GetCurrentTime());
-    const std::string body = m_settings.autoMotto ? FetchMottoBody() : m_settings.ownMotto;
-    m_strMotto = ComposeMotto(body, m_settings.signature);
+    // The daily sentence comes later, from the background.
+    m_strMotto =
+        m_settings.autoMotto ? "" : ComposeMotto(m_settings.ownMotto, m_settings.signature);
     m_schedule = std::make_unique<TickSchedule>(m_tmTarget.Seconds(), m_settings.playSound,
                                                 m_settings.schedule, m_settings.soundHour,
                                                 m_settings.soundMinute, m_settings.soundSecond);

@@ -6,6 +6,7 @@
 #include "credits/Abort.h"
 #include "dialogs/Setting.h"
 #include "resource.h"
+#include "ui/board_instance.h"
 #include "ui/executable.h"
 #include "ui/menu.h"
 #include "ui/settings_file.h"
@@ -13,6 +14,11 @@
 INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     handled = true;
+    if (m_notifyIcon.OnMessage(message, wParam)) return 0;
+    if (message == BoardInstance::ComeForwardMessage()) {
+        ComeForward();
+        return 0;
+    }
     switch (message) {
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) != IDM_ABOUTBOX) break;
@@ -33,6 +39,19 @@ INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
         break;
     case WM_NOTIFYICON_CALLBACK:
         return OnNotifyIcon(wParam, lParam);
+    case WM_MOTTO_FETCHED:
+        OnMottoFetched(wParam);
+        return 0;
+    // The system may still be updating the monitors when it tells: looked at once it is done.
+    case WM_DISPLAYCHANGE:
+        ::PostMessageA(m_hWnd, WM_SCREEN_CHANGED, 0, 0);
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA) ::PostMessageA(m_hWnd, WM_SCREEN_CHANGED, 0, 0);
+        break;
+    case WM_SCREEN_CHANGED:
+        OnDisplayChange();
+        return 0;
     case WM_DPICHANGED:
         if (lParam) OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -59,11 +78,12 @@ LRESULT CTaviroDlg::OnNotifyIcon(WPARAM wParam, LPARAM lParam)
     if (wParam != IDR_MAINFRAME) return 1;
     switch (lParam) {
     case WM_LBUTTONDOWN:
-        ::ShowWindow(m_hWnd, SW_SHOW);
+        ShowFromIcon();
         break;
     case WM_LBUTTONDBLCLK:
         ::ShowWindow(m_hWnd, m_bMinimized == 1 ? SW_SHOWNORMAL : SW_MINIMIZE);
         m_bMinimized = m_bMinimized == 1 ? 0 : 1;
+        if (m_bMinimized == 0) KeepOnScreen();
         break;
     case WM_RBUTTONDOWN: {
         POINT cursor;
@@ -125,6 +145,8 @@ void CTaviroDlg::OnMenuRestart()
     PROCESS_INFORMATION process{};
     // Quoted, so that a path with blanks does not reach the successor as an argument.
     std::string commandLine = "\"" + path + "\"";
+    // The successor waits for this board to end instead of taking it for a second start.
+    BoardInstance::MarkSuccessor();
     if (::CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
                          NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &process)) {
         ::CloseHandle(process.hThread);
@@ -133,4 +155,9 @@ void CTaviroDlg::OnMenuRestart()
     ::PostQuitMessage(0);
 }
 
-void CTaviroDlg::OnDestroy() { m_notifyIcon.Remove(); }
+// A try still under way is let go of here, so that its thread is not waited for at the end.
+void CTaviroDlg::OnDestroy()
+{
+    m_notifyIcon.Remove();
+    m_mottoFetch.reset();
+}

@@ -2,35 +2,10 @@
 // enough of it would be seen there, and remembered at every drop.
 #include <windows.h>
 
-#include <vector>
-
 #include "app/TaviroDlg.h"
 #include "core/board_place.h"
 #include "ui/settings_file.h"
-
-namespace {
-
-BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas)
-{
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (::GetMonitorInfoA(monitor, &info)) {
-        const RECT& work = info.rcWork;
-        reinterpret_cast<std::vector<ScreenRect>*>(areas)->push_back(
-            {work.left, work.top, work.right, work.bottom});
-    }
-    return TRUE;
-}
-
-// The part of each monitor that the taskbar and docked bars leave free.
-std::vector<ScreenRect> WorkAreas()
-{
-    std::vector<ScreenRect> areas;
-    ::EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&areas));
-    return areas;
-}
-
-}  // namespace
+#include "ui/work_areas.h"
 
 // False when the board has no saved place or too little of it would show
 // there; the default place is then the caller's.

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/motto_reply.h"
+#include "core/motto_retry.h"
 #include "core/motto_text.h"
 #include "ui/sentence_download.h"
 
@@ -45,6 +46,7 @@ MottoFetch Judged(const DownloadResult& result)
     case Outcome::Pending:
     case Outcome::SystemError:
         fetch.failure = SystemErrorText(result.error);
+        fetch.networkAbsent = IsNetworkAbsence(result.error);
         break;
     }
     return fetch;
@@ -52,9 +54,29 @@ MottoFetch Judged(const DownloadResult& result)
 
 }  // namespace
 
-MottoFetch FetchMotto(const std::string& url)
+SentenceFetch::SentenceFetch(const std::string& url, HWND window, UINT message, WPARAM tag)
+    : m_download(std::make_shared<SentenceDownload>())
 {
-    auto download = std::make_shared<SentenceDownload>();
+    m_thread = std::thread([this, url, window, message, tag] { Run(url, window, message, tag); });
+}
+
+SentenceFetch::~SentenceFetch()
+{
+    m_download->Abandon();
+    m_thread.join();
+}
+
+MottoFetch SentenceFetch::Result()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_result;
+}
+
+// The download runs on a thread of its own, which a call blocked inside WinINet may keep
+// past the deadline; this one keeps the time and judges.
+void SentenceFetch::Run(std::string url, HWND window, UINT message, WPARAM tag)
+{
+    std::shared_ptr<SentenceDownload> download = m_download;
     std::thread worker([download, url] {
         RunDownload(*download, url);
         download->EndThread();
@@ -65,5 +87,9 @@ MottoFetch FetchMotto(const std::string& url)
         worker.join();
     else
         worker.detach();
-    return Judged(download->Result());
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_result = Judged(download->Result());
+    }
+    if (!download->Abandoned()) ::PostMessageA(window, message, tag, 0);
 }

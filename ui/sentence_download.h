@@ -36,9 +36,14 @@ public:
     void EndThread();
 
     // The board's side.
-    void WaitUntilSettledOrDue();
+    void WaitUntilSettledOrDue();  // or until abandoned
     void Cancel();
-    // Until the thread has ended, but not past the fetch's deadline; false when it still runs.
+    // The board no longer wants the result (it is ending): the waits end at once, and the
+    // download is cancelled.
+    void Abandon();
+    bool Abandoned();
+    // Until the thread has ended, but not past the fetch's deadline, nor more than a moment
+    // after the board abandoned it; false when it still runs.
     bool WaitForThreadEnd();
     DownloadResult Result();
 
@@ -51,6 +56,8 @@ private:
     std::condition_variable m_changed;
     HINTERNET m_session = nullptr;
     bool m_cancelled = false;
+    bool m_abandoned = false;
+    Clock::time_point m_abandonedAt;
     bool m_threadEnded = false;
     Clock::time_point m_started = Clock::now();
     bool m_reading = false;

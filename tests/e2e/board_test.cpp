@@ -90,9 +90,9 @@ TEST(BoardStart, ExistingEmptyFileIsLeftUntouched)
     EXPECT_EQ("", ReadFileBytes(folder + "\\Text.ini"));
 }
 
-// The first start writes the whole file in one step, so a second board started
-// at the same moment reads all of it or writes the same file itself.
-TEST(BoardStart, TwoBoardsStartedAtOnceInANewFolderBothCountDown)
+// Two starts at the same moment in a new folder: one board counts down, the other start only
+// brings it forward and ends; the file is written whole, once.
+TEST(BoardStart, TwoBoardsStartedAtOnceInANewFolderGiveOneBoard)
 {
     BoardOptions options;
     options.clockOffset = OffsetTo(2024, 3, 10, 10, 0, 0);
@@ -100,12 +100,22 @@ TEST(BoardStart, TwoBoardsStartedAtOnceInANewFolderBothCountDown)
         const std::string folder = FreshFolder("twins");
         Board first(folder, options);
         Board second(folder, options);
-        for (Board* board : {&first, &second}) {
-            ASSERT_TRUE(board->WaitForWindow()) << run;
-            EXPECT_EQ("中考Taviro", ItemText(board->Window(), IDC_TITLE)) << run;
-            EXPECT_TRUE(IsItemVisible(board->Window(), IDC_BOARD_DAYS)) << run;
-        }
+        // Which of the two ends is a race; either may.
+        first.WaitForExit(0);
+        second.WaitForExit(0);
+        auto ended = [](const Board& board) {
+            return ::WaitForSingleObject(board.Process(), 0) == WAIT_OBJECT_0;
+        };
+        ASSERT_TRUE(WaitUntil([&] { return ended(first) || ended(second); }, 20000)) << run;
+        const Board& running = ended(first) ? second : first;
+        HWND window = WaitFor([&] { return BoardWindowOf(running.ProcessId()); });
+        ASSERT_NE(nullptr, window) << run;
+        EXPECT_FALSE(ended(running)) << run;
+        EXPECT_EQ("中考Taviro", ItemText(window, IDC_TITLE)) << run;
+        EXPECT_TRUE(IsItemVisible(window, IDC_BOARD_DAYS)) << run;
         EXPECT_EQ(kDefaultFileOf2024, ReadFileBytes(folder + "\\Text.ini")) << run;
+        PostCommand(window, ID_MENU_CLOSE);
+        EXPECT_TRUE(WaitUntil([&] { return ended(running); }, 10000)) << run;
     }
 }
 
@@ -174,10 +184,21 @@ TEST(BoardIcon, DoubleClickMinimisesAndRestores)
     ASSERT_TRUE(board.WaitForWindow());
     ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
     EXPECT_TRUE(::IsIconic(board.Window()));
-    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDOWN);
-    EXPECT_TRUE(::IsIconic(board.Window())) << "a single click only shows, it does not restore";
     ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
     EXPECT_FALSE(::IsIconic(board.Window()));
+}
+
+TEST(BoardIcon, ASingleClickBringsAMinimisedBoardBack)
+{
+    Board board(FreshFolder("single-click"));
+    ASSERT_TRUE(board.WaitForWindow());
+    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(::IsIconic(board.Window()));
+    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDOWN);
+    EXPECT_FALSE(::IsIconic(board.Window())) << "restored, not only shown";
+    EXPECT_TRUE(::IsWindowVisible(board.Window()));
+    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
+    EXPECT_TRUE(::IsIconic(board.Window())) << "the next double click minimises again";
 }
 
 TEST(BoardMenu, CloseEndsTheProcessWithExitCodeZero)

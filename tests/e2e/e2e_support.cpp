@@ -49,15 +49,17 @@ std::string EnvironmentBlock(const std::map<std::string, std::string>& overrides
 
 // The clock-shifting library preloaded into every Wine process of the run
 // reads this file once, when a board process first asks for the time.
-void SetBoardClockOffset(long long seconds)
+void WriteClockFile(const std::string& suffix, long long seconds)
 {
     const std::string unixPath = EnvOr("FAKETIME_OFFSET_FILE", "");
     if (unixPath.empty()) return;
-    std::string path = "Z:" + unixPath;
+    std::string path = "Z:" + unixPath + suffix;
     for (char& c : path)
         if (c == '/') c = '\\';
     WriteFileBytes(path, std::to_string(seconds));
 }
+
+void SetBoardClockOffset(long long seconds) { WriteClockFile("", seconds); }
 
 // Every Board alive in this driver, watched by every wait.
 std::vector<Board*>& LiveBoards()
@@ -131,6 +133,11 @@ long long OffsetTo(int year, int month, int day, int hour, int minute, int secon
     CTime::FromLocal(year, month, day, hour, minute, second, &wanted);
     return wanted - CTime::GetCurrentTime();
 }
+
+// The library reads the shift again when the file changes, at most once a second.
+ClockShift::ClockShift(long long seconds) { WriteClockFile(".shift", seconds); }
+
+ClockShift::~ClockShift() { WriteClockFile(".shift", 0); }
 
 Board::Board(const std::string& folder, const BoardOptions& options)
 {

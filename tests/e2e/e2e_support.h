@@ -23,6 +23,16 @@ std::string IniValue(const std::string& folder, const char* key);
 // Seconds to add to the clock so that it reads the given local moment now.
 long long OffsetTo(int year, int month, int day, int hour, int minute, int second);
 
+// Moves the clock of every running board (and of boards started meanwhile) on by `seconds`,
+// at once; puts it back when it goes.
+class ClockShift {
+public:
+    explicit ClockShift(long long seconds);
+    ~ClockShift();
+    ClockShift(const ClockShift&) = delete;
+    ClockShift& operator=(const ClockShift&) = delete;
+};
+
 struct BoardOptions {
     long long clockOffset = 0;           // shifts the board's wall clock
     std::string mottoUrl;                // "" keeps the program's own address

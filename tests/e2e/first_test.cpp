@@ -39,6 +39,8 @@ TEST(EveryLibrary, TheBoardFetchesItsMottoShowsItsIconAndOpensEachDialog)
     options.clockOffset = OffsetTo(CTime::GetCurrentTime().GetYear() + 1, 3, 11, 7, 59, 57);
     Board board(folder, options);
     ASSERT_TRUE(board.WaitForWindow()) << "the board shows";
+    // The sentence comes from the background once the board shows.
+    WaitUntil([&] { return ItemText(board.Window(), IDC_MOTTO) == kSampleBlock; }, 10000);
     EXPECT_EQ(kSampleBlock, ItemText(board.Window(), IDC_MOTTO)) << "wininet fetched the motto";
     // The notification icon is added after the first paint: two ticks later
     // the board still runs.

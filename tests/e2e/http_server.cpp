@@ -16,13 +16,14 @@ struct WinsockStartup {
 
 void EnsureWinsock() { static WinsockStartup startup; }
 
+// On `*port`, or on a free port when it is 0.
 SOCKET BindLoopback(int* port)
 {
     SOCKET s = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(static_cast<u_short>(*port));
     ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
     int length = sizeof address;
     ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
@@ -44,7 +45,8 @@ bool SendAll(SOCKET client, const std::string& bytes)
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Mode mode, const std::string& body) : m_mode(mode), m_body(body)
+LoopbackServer::LoopbackServer(Mode mode, const std::string& body, int port)
+    : m_mode(mode), m_body(body), m_port(port)
 {
     EnsureWinsock();
     m_listener = BindLoopback(&m_port);

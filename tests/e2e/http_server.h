@@ -16,7 +16,8 @@ public:
     // but the connection stays open until the client closes it.
     enum class Mode { Reply, Endless, Silent, Raw, RawKeptOpen };
 
-    LoopbackServer(Mode mode, const std::string& body);
+    // On `port` (one that ClosedPort gave, for a server that comes up late), or a free one.
+    LoopbackServer(Mode mode, const std::string& body, int port = 0);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;

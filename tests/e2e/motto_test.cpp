@@ -37,12 +37,22 @@ const char kFallbackBlock[] = "\t网络错误，请手动撰写\r\n\t\t\t\t\t三
 const char kSampleBlock[] = "\t坚持下去。\r\n\tKeep going.\r\n\t\t\t\t\t三年二班";
 
 // What a board fetching from `url` showed: the text of each message it brought (each
-// dismissed) and its motto block once it appeared.
+// dismissed) and its motto block once the fetch was judged.
 struct Shown {
     std::vector<std::string> messages;
     std::string motto;
     DWORD boardAfterMs = 0;
+    DWORD mottoAfterMs = 0;
 };
+
+// Dismisses the process's message boxes, noting their texts.
+void DismissMessages(DWORD processId, std::vector<std::string>* texts)
+{
+    for (HWND box : MessageBoxesOf(processId)) {
+        texts->push_back(MessageBoxText(box));
+        ::SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+    }
+}
 
 Shown StartFetchingFrom(const std::string& url, DWORD timeoutMs = 20000)
 {
@@ -52,17 +62,17 @@ Shown StartFetchingFrom(const std::string& url, DWORD timeoutMs = 20000)
     Board board(FolderWithAuto("fetch", "1"), options);
     const DWORD id = board.ProcessId();
     Shown shown;
-    HWND window = WaitFor(
+    if (!board.WaitForWindow(timeoutMs)) return shown;
+    shown.boardAfterMs = ::GetTickCount() - started;
+    // A failure brings its message just after the fallback text.
+    WaitUntil(
         [&] {
-            for (HWND box : MessageBoxesOf(id)) {
-                shown.messages.push_back(MessageBoxText(box));
-                ::SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-            }
-            return BoardWindowOf(id);
+            DismissMessages(id, &shown.messages);
+            shown.motto = ItemText(board.Window(), IDC_MOTTO);
+            return shown.motto != "" && (shown.motto != kFallbackBlock || !shown.messages.empty());
         },
         timeoutMs);
-    shown.boardAfterMs = ::GetTickCount() - started;
-    if (window) shown.motto = ItemText(window, IDC_MOTTO);
+    shown.mottoAfterMs = ::GetTickCount() - started;
     return shown;
 }
 
@@ -99,6 +109,7 @@ TEST(WebMotto, TheDailySentenceAndTheSignatureFillTheMottoBlock)
         options.mottoUrl = server.Url();
         Board board(FolderWithAuto("motto", c.autoValue), options);
         ASSERT_TRUE(board.WaitForWindow()) << c.autoValue;
+        WaitUntil([&] { return ItemText(board.Window(), IDC_MOTTO) == c.motto; }, 10000);
         EXPECT_EQ(c.motto, ItemText(board.Window(), IDC_MOTTO)) << "自动=" << c.autoValue;
         EXPECT_EQ(c.requests, server.Requests()) << "自动=" << c.autoValue;
     }
@@ -113,58 +124,93 @@ TEST(WebMotto, AReplyOutsideTheCodePageShowsTheDefaultCharacter)
     options.mottoUrl = server.Url();
     Board board(FolderWithAuto("emoji", "1"), options);
     ASSERT_TRUE(board.WaitForWindow());
+    WaitUntil([&] { return !ItemText(board.Window(), IDC_MOTTO).empty(); }, 10000);
     EXPECT_EQ("\tn\r\n\ta??z\r\n\t\t\t\t\t三年二班", ItemText(board.Window(), IDC_MOTTO));
 }
 
-TEST(WebMotto, AClosedPortGivesOneMessageAndThenTheFallbackBlock)
+// The network comes up late (the board started at logon): the board shows at once and ticks,
+// tries again quietly, and shows the sentence once the server answers.
+TEST(WebMotto, ANetworkThatComesUpLateGivesTheSentenceWithoutAMessage)
+{
+    const int port = LoopbackServer::ClosedPort();
+    BoardOptions options;
+    options.mottoUrl = "http://127.0.0.1:" + std::to_string(port) + "/dsapi/";
+    const DWORD started = ::GetTickCount();
+    Board board(FolderWithAuto("late", "1"), options);
+    ASSERT_TRUE(board.WaitForWindow(5000));
+    EXPECT_LT(::GetTickCount() - started, 1500u) << "the board does not wait for the network";
+    EXPECT_TRUE(::IsWindowVisible(board.Window()));
+    std::vector<std::string> messages;
+    // Connections are refused for the first 20 s; the board ticks meanwhile.
+    WaitUntil(
+        [&] {
+            DismissMessages(board.ProcessId(), &messages);
+            return ::GetTickCount() - started > 20000;
+        },
+        25000);
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2));
+    EXPECT_EQ("", ItemText(board.Window(), IDC_MOTTO));
+    LoopbackServer server(LoopbackServer::Mode::Reply, SampleReply(), port);
+    const bool shown = WaitUntil(
+        [&] {
+            DismissMessages(board.ProcessId(), &messages);
+            return ItemText(board.Window(), IDC_MOTTO) == kSampleBlock;
+        },
+        60000 - (::GetTickCount() - started));
+    EXPECT_TRUE(shown) << "the sentence within a minute of the start";
+    EXPECT_EQ(1, server.Requests());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A network that never comes: the board stays and ticks, and after ten minutes of quiet tries
+// (the clock moved on) it shows the fallback text and one message.
+TEST(WebMotto, ANetworkThatNeverComesGivesOneMessageAfterTheRetries)
 {
     BoardOptions options;
     options.mottoUrl =
         "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/dsapi/";
     Board board(FolderWithAuto("closed", "1"), options);
     const DWORD id = board.ProcessId();
+    ASSERT_TRUE(board.WaitForWindow(5000));
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 3));
+    EXPECT_TRUE(MessageBoxesOf(id).empty()) << "no message while the board still tries";
+    EXPECT_EQ("", ItemText(board.Window(), IDC_MOTTO));
+
+    ClockShift tenMinutesLater(11 * 60);
     HWND box = WaitFor([id] {
         auto boxes = MessageBoxesOf(id);
         return boxes.empty() ? nullptr : boxes.front();
     });
     ASSERT_NE(nullptr, box);
-    EXPECT_EQ(1u, MessageBoxesOf(id).size());
-    EXPECT_EQ(nullptr, BoardWindowOf(id)) << "the board appears only after the message";
+    EXPECT_EQ("尝试连接到服务器失败。\r\n", MessageBoxText(box)) << "the system's own words";
+    EXPECT_TRUE(::IsWindowVisible(board.Window())) << "the message does not hide the board";
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "ticking behind the message";
+    EXPECT_EQ(kFallbackBlock, ItemText(board.Window(), IDC_MOTTO));
     ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(board.WaitForWindow());
-    EXPECT_EQ("\t网络错误，请手动撰写\r\n\t\t\t\t\t三年二班", ItemText(board.Window(), IDC_MOTTO));
-    EXPECT_TRUE(MessageBoxesOf(id).empty());
+    EXPECT_TRUE(WaitUntil([id] { return MessageBoxesOf(id).empty(); }, 5000));
+    Pause(3000);
+    EXPECT_TRUE(MessageBoxesOf(id).empty()) << "one message, not one per try";
 }
 
-TEST(WebMotto, ASlowOrEndlessReplyDoesNotKeepTheBoardAway)
+TEST(WebMotto, AnEndlessReplyGivesOneMessageAndASilentServerIsLetGoAtTheEnd)
 {
-    // Both boards wait out their deadline side by side.
-    const LoopbackServer::Mode modes[] = {LoopbackServer::Mode::Endless,
-                                          LoopbackServer::Mode::Silent};
-    std::vector<std::unique_ptr<LoopbackServer>> servers;
-    std::vector<std::unique_ptr<Board>> boards;
-    const DWORD started = ::GetTickCount();
-    for (LoopbackServer::Mode mode : modes) {
-        servers.push_back(std::make_unique<LoopbackServer>(mode, ""));
-        BoardOptions options;
-        options.mottoUrl = servers.back()->Url();
-        boards.push_back(std::make_unique<Board>(FolderWithAuto("slow", "1"), options));
-    }
-    for (size_t i = 0; i < boards.size(); ++i) {
-        const DWORD id = boards[i]->ProcessId();
-        // A failure is told in a message; dismiss it if one comes.
-        HWND shown = WaitFor(
-            [id] {
-                for (HWND box : MessageBoxesOf(id)) ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-                return BoardWindowOf(id);
-            },
-            70000);
-        const char* name = modes[i] == LoopbackServer::Mode::Silent ? "silent" : "endless";
-        ASSERT_NE(nullptr, shown) << name;
-        EXPECT_LT(::GetTickCount() - started, 60000u) << name;
-        EXPECT_TRUE(AllConnectionsClosed(*servers[i]))
-            << name << ": the download was cancelled, not left running";
-    }
+    LoopbackServer endless(LoopbackServer::Mode::Endless, "");
+    const Shown shown = StartFetchingFrom(endless.Url(), 60000);
+    EXPECT_LT(shown.boardAfterMs, 5000u);
+    EXPECT_EQ(std::vector<std::string>{"每日一句服务器的回复里没有句子。"}, shown.messages);
+    EXPECT_EQ(kFallbackBlock, shown.motto);
+    EXPECT_TRUE(AllConnectionsClosed(endless)) << "the download was cancelled, not left running";
+
+    LoopbackServer silent(LoopbackServer::Mode::Silent, "");
+    BoardOptions options;
+    options.mottoUrl = silent.Url();
+    Board board(FolderWithAuto("silent", "1"), options);
+    ASSERT_TRUE(board.WaitForWindow(5000));
+    EXPECT_TRUE(WaitUntil([&] { return silent.OpenConnections() > 0; }, 10000));
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "ticking while it waits";
+    board.Close();
+    EXPECT_TRUE(board.WaitForExit(10000)) << "an ending board does not wait out the fetch";
+    EXPECT_TRUE(AllConnectionsClosed(silent)) << "nothing left running at the end";
 }
 
 TEST(WebMotto, AnAnswerWithoutASentenceGivesOneMessageAndTheFallback)
@@ -229,14 +275,14 @@ TEST(WebMotto, ASentenceThatHasArrivedIsShownAtOnceWhileTheServerKeepsTheConnect
     const Shown shown = StartFetchingFrom(server.Url());
     EXPECT_TRUE(shown.messages.empty());
     EXPECT_EQ(kSampleBlock, shown.motto);
-    EXPECT_LT(shown.boardAfterMs, 15000u) << "well before the read limit";
+    EXPECT_LT(shown.mottoAfterMs, 15000u) << "well before the read limit";
     EXPECT_TRUE(AllConnectionsClosed(server)) << "the board let go of the connection";
 }
 
-// A redirect to https:// where nothing completes the handshake: the board gives up within the
-// fetch's 30 s, counted here from the moment the handshake began, which is later than the
-// fetch's start.
-TEST(WebMotto, AHandshakeThatNeverEndsDoesNotKeepTheBoardAwayLongerThanTheDeadline)
+// A redirect to https:// where nothing completes the handshake: the try is given up within the
+// fetch's 30 s, counted here from the moment the handshake began, and tried again; once the
+// tries are over (the clock moved on), one message.
+TEST(WebMotto, AHandshakeThatNeverEndsIsGivenUpAtTheDeadline)
 {
     LoopbackServer silent(LoopbackServer::Mode::Silent, "");
     LoopbackServer mirror(
@@ -248,22 +294,24 @@ TEST(WebMotto, AHandshakeThatNeverEndsDoesNotKeepTheBoardAwayLongerThanTheDeadli
     options.mottoUrl = mirror.Url();
     Board board(FolderWithAuto("handshake", "1"), options);
     const DWORD id = board.ProcessId();
-    DWORD handshakeBegan = 0;
-    int messages = 0;
-    HWND window = WaitFor(
+    ASSERT_TRUE(board.WaitForWindow(5000));
+    ASSERT_TRUE(WaitUntil([&] { return silent.OpenConnections() > 0; }, 10000));
+    const DWORD handshakeBegan = ::GetTickCount();
+    ASSERT_TRUE(WaitUntil([&] { return mirror.Requests() >= 2; }, 40000));
+    // 30 s, then a 2 s gap before the next try.
+    EXPECT_LT(::GetTickCount() - handshakeBegan, 33500u);
+    EXPECT_TRUE(MessageBoxesOf(id).empty());
+
+    ClockShift tenMinutesLater(11 * 60);
+    std::vector<std::string> messages;
+    WaitUntil(
         [&] {
-            if (!handshakeBegan && silent.OpenConnections() > 0) handshakeBegan = ::GetTickCount();
-            for (HWND box : MessageBoxesOf(id)) {
-                ++messages;
-                ::SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
-            }
-            return BoardWindowOf(id);
+            DismissMessages(id, &messages);
+            return !messages.empty();
         },
-        70000);
-    ASSERT_TRUE(window);
-    ASSERT_NE(0u, handshakeBegan);
-    // 35 s before: the board waited 5 s more for the stuck download after giving up.
-    EXPECT_LT(::GetTickCount() - handshakeBegan, 31500u);
-    EXPECT_EQ(1, messages);
-    EXPECT_EQ(kFallbackBlock, ItemText(window, IDC_MOTTO));
+        40000);
+    Pause(1000);
+    DismissMessages(id, &messages);
+    EXPECT_EQ(1u, messages.size());
+    EXPECT_EQ(kFallbackBlock, ItemText(board.Window(), IDC_MOTTO));
 }

@@ -231,6 +231,9 @@ TEST(SettingsFile, AUtf8FileWithAMarkIsReadAsUtf8AndSavedAsUtf8)
     Board again(folder);
     ASSERT_TRUE(again.WaitForWindow());
     EXPECT_EQ("期末Taviro", ItemText(again.Window(), IDC_TITLE));
+    // A daily sentence, when on, arrives from the background.
+    WaitUntil([&] { return ItemText(again.Window(), IDC_MOTTO).find("四班") != std::string::npos; },
+              10000);
     EXPECT_NE(std::string::npos, ItemText(again.Window(), IDC_MOTTO).find("四班"));
 }
 

@@ -683,6 +683,9 @@ TEST_F(SettingsDialog, BoardStartedAtLogonReadsTheSavedSettings)
     ASSERT_TRUE(ReadRunValue(&command));
     std::string settingsFolder;
     ASSERT_TRUE(SettingsFolderFromCommandLine(command, &settingsFolder)) << command;
+    // At logon no board runs yet; one still running in that folder would only be brought forward.
+    board_->Close();
+    ASSERT_TRUE(board_->WaitForExit(10000));
     const std::string elsewhere = FreshFolder("logon");
     BoardOptions logon;
     logon.arguments = {settingsFolder};

@@ -4,14 +4,18 @@
  * board at a chosen moment (just before midnight, just before a bell). Wine
  * does not hand a Windows child's environment to its Unix side, so the offset
  * comes from the file named by FAKETIME_OFFSET_FILE, read once per process when
- * it first asks for the time. The monotonic clocks are left alone, so timers
- * keep their real pace. */
+ * it first asks for the time. A test that moves the clock of a running board
+ * (ten minutes on, at once) writes seconds into that name plus ".shift": it is
+ * added to every board's clock and read again when it changes, looked at at
+ * most once a second of the monotonic clock. The monotonic clocks are left
+ * alone, so timers keep their real pace. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 
 static int is_board_process(void)
@@ -27,6 +31,18 @@ static int is_board_process(void)
     return strstr(cmdline, "Taviro.exe") != NULL;
 }
 
+static int is_board_process_cached(void)
+{
+    static int known, board;
+    if (!known) {
+        known = 1;
+        board = is_board_process();
+    }
+    return board;
+}
+
+static long long shift_seconds(void);
+
 static long long offset_seconds(void)
 {
     static int loaded;
@@ -34,14 +50,48 @@ static long long offset_seconds(void)
     if (!loaded) {
         loaded = 1;
         const char* path = getenv("FAKETIME_OFFSET_FILE");
-        FILE* file = path && is_board_process() ? fopen(path, "r") : NULL;
+        FILE* file = path && is_board_process_cached() ? fopen(path, "r") : NULL;
         long long value = 0;
         if (file) {
             if (fscanf(file, "%lld", &value) == 1) offset = value;
             fclose(file);
         }
     }
-    return offset;
+    return offset + shift_seconds();
+}
+
+static int (*real_clock_gettime)(clockid_t, struct timespec*);
+
+static long long shift_seconds(void)
+{
+    static long long shift;
+    static time_t looked_at = -1;
+    static struct timespec changed;
+    if (!is_board_process_cached()) return 0;
+    if (!real_clock_gettime)
+        real_clock_gettime =
+            (int (*)(clockid_t, struct timespec*))dlsym(RTLD_NEXT, "clock_gettime");
+    struct timespec now;
+    if (!real_clock_gettime || real_clock_gettime(CLOCK_MONOTONIC, &now) != 0) return shift;
+    if (now.tv_sec == looked_at) return shift;
+    looked_at = now.tv_sec;
+    const char* path = getenv("FAKETIME_OFFSET_FILE");
+    char shift_path[4096];
+    struct stat info;
+    if (!path ||
+        snprintf(shift_path, sizeof shift_path, "%s.shift", path) >= (int)sizeof shift_path)
+        return shift;
+    if (stat(shift_path, &info) != 0) return shift = 0;
+    if (info.st_mtim.tv_sec == changed.tv_sec && info.st_mtim.tv_nsec == changed.tv_nsec)
+        return shift;
+    changed = info.st_mtim;
+    FILE* file = fopen(shift_path, "r");
+    long long value = 0;
+    if (file) {
+        if (fscanf(file, "%lld", &value) == 1) shift = value;
+        fclose(file);
+    }
+    return shift;
 }
 
 static int is_wall_clock(clockid_t clock_id)
@@ -51,9 +101,10 @@ static int is_wall_clock(clockid_t clock_id)
 
 int clock_gettime(clockid_t clock_id, struct timespec* ts)
 {
-    static int (*real)(clockid_t, struct timespec*);
-    if (!real) real = (int (*)(clockid_t, struct timespec*))dlsym(RTLD_NEXT, "clock_gettime");
-    int rc = real(clock_id, ts);
+    if (!real_clock_gettime)
+        real_clock_gettime =
+            (int (*)(clockid_t, struct timespec*))dlsym(RTLD_NEXT, "clock_gettime");
+    int rc = real_clock_gettime(clock_id, ts);
     if (rc == 0 && is_wall_clock(clock_id)) ts->tv_sec += offset_seconds();
     return rc;
 }

@@ -1,0 +1,10 @@
+// The part of each monitor that the taskbar and docked bars leave free.
+#pragma once
+#include <vector>
+
+#include "core/board_place.h"
+
+std::vector<ScreenRect> WorkAreas();
+
+// The primary monitor's work area as it is now.
+PixelRect PrimaryWorkArea();
