@@ -4,11 +4,16 @@
 # TAVIRO_E2E_LIMIT seconds (default 900) is ended, naming the test that hung.
 # Unfiltered, the first test runs alone, then the rest in TAVIRO_E2E_SHARDS
 # (default 2) shards side by side, each in a session of its own (display,
-# prefix, Wine server): most of a test's time is waiting for a board.
+# prefix, Wine server): most of a test's time is waiting for a board. One test
+# that outlives TAVIRO_E2E_TEST_LIMIT seconds (default 150) ends its driver.
+# TAVIRO_WINE=10 runs the same exe and driver, built here, under Wine 10 in
+# the Debian 13 root (scripts/lib/trixie-root.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shard=${TAVIRO_E2E_SHARD:-}  # "index/count" when run by another e2e.sh
-[ -n "$shard" ] || scripts/build.sh >/dev/null
+[ -n "$shard" ] || [ -n "${TAVIRO_IN_TRIXIE:-}" ] || scripts/build.sh >/dev/null
+source scripts/lib/platform.sh
+if enter_platform; then exec scripts/lib/trixie-enter.sh scripts/e2e.sh "$@"; fi
 export TAVIRO_PRIVATE_DISPLAY=1
 # Shards look for a free display in ranges of their own, above the run's own
 # first number, so runs from several checkouts at once keep apart.
@@ -16,7 +21,7 @@ export TAVIRO_PRIVATE_DISPLAY=1
 [ -n "$shard" ] && export TAVIRO_DISPLAY_FIRST=$((TAVIRO_DISPLAY_BASE + 10 + 20 * ${shard%/*}))
 source scripts/lib/wine-session.sh
 require_test_route
-[ -n "$shard" ] || echo "end-to-end: $TEST_BUILD/Taviro.exe by the route: $TEST_ROUTE ($TEST_REASON)"
+[ -n "$shard" ] || echo "end-to-end on $(platform_name), $("$WINE" --version): $TEST_BUILD/Taviro.exe by the route: $TEST_ROUTE ($TEST_REASON)"
 begin_session
 driver_environment "$TEST_BUILD"
 # The Wine processes of the run, and only they (the library is as wide as

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "tests/e2e/test_watchdog.h"
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Far above the slowest test (about 40 s with four boards in turn).
+    InstallTestWatchdog(TestLimitSeconds(150));
     return RUN_ALL_TESTS();
 }
