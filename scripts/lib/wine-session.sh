@@ -36,12 +36,13 @@ make_locale() {
   { export LC_ALL=zh_CN.UTF-8; } 2>/dev/null
 }
 
+# The screen is TAVIRO_SCREEN pixels (default 1280x800).
 start_display() {
   if [ -n "${DISPLAY:-}" ] && [ -z "${TAVIRO_PRIVATE_DISPLAY:-}" ]; then return; fi
-  local n
+  local n screen=${TAVIRO_SCREEN:-1280x800}
   for n in $(seq "${TAVIRO_DISPLAY_FIRST:-90}" $((${TAVIRO_DISPLAY_FIRST:-90} + 50))); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
     STARTED_XVFB=$!
     export DISPLAY=":$n"
     # A server that ends at once lost the number to another run (one in
@@ -91,7 +92,8 @@ start_wineserver() {
 }
 
 end_session() {
-  "$WINESERVER" -k >/dev/null 2>&1 || true
+  # Bounded: a server that spins (seen once under Wine 10) never answers.
+  timeout -s KILL 15 "$WINESERVER" -k >/dev/null 2>&1 || true
   [ -n "$STARTED_XVFB" ] && kill "$STARTED_XVFB" 2>/dev/null
   rm -rf "$SESSION"
 }
