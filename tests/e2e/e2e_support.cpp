@@ -462,10 +462,12 @@ SystemDpi::SystemDpi(int dpi)
 
 SystemDpi::~SystemDpi()
 {
-    if (m_hadOld)
+    if (m_hadOld) {
         Set(m_old);
-    else
+    } else {
         ::RegDeleteValueA(m_key, "LogPixels");
+        ApplyToDisplay();
+    }
     ::RegCloseKey(m_key);
 }
 
@@ -473,4 +475,14 @@ void SystemDpi::Set(DWORD dpi)
 {
     ::RegSetValueExA(m_key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
                      sizeof dpi);
+    ApplyToDisplay();
+}
+
+// Wine 10 gives the display (the DPI a per-monitor aware window has) the
+// scale of the session's start; putting the display back in its registry
+// mode makes it take the new one, as a changed display scale does on
+// Windows. Wine 8 reads the scale anew in every process and needs nothing.
+void SystemDpi::ApplyToDisplay()
+{
+    ::ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
 }

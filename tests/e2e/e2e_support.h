@@ -70,6 +70,7 @@ public:
 
 private:
     void Set(DWORD dpi);
+    static void ApplyToDisplay();
     HKEY m_key = nullptr;
     DWORD m_old = 0;
     bool m_hadOld = false;
