@@ -481,8 +481,28 @@ void SystemDpi::Set(DWORD dpi)
 // Wine 10 gives the display (the DPI a per-monitor aware window has) the
 // scale of the session's start; putting the display back in its registry
 // mode makes it take the new one, as a changed display scale does on
-// Windows. Wine 8 reads the scale anew in every process and needs nothing.
+// Windows. A process reads the system DPI when it starts, so a fresh process
+// of the driver does it (ApplyDisplayScaleIfAsked). Wine 8 reads the scale
+// anew in every process and needs none of it.
 void SystemDpi::ApplyToDisplay()
 {
+    char exe[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
+    std::string command = std::string("\"") + exe + "\" " + kApplyDisplayScale;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessA(exe, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process))
+        return;
+    ::WaitForSingleObject(process.hProcess, 10000);
+    ::CloseHandle(process.hProcess);
+    ::CloseHandle(process.hThread);
+}
+
+bool ApplyDisplayScaleIfAsked(int argc, char** argv)
+{
+    if (argc != 2 || std::string(argv[1]) != kApplyDisplayScale) return false;
     ::ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
+    return true;
 }

@@ -59,6 +59,11 @@ private:
     bool m_mayEnd = false;
 };
 
+// The driver started with this argument only applies the display scale set
+// in the registry to the display, then ends: main() asks first.
+const char kApplyDisplayScale[] = "--apply-display-scale";
+bool ApplyDisplayScaleIfAsked(int argc, char** argv);
+
 // Sets the system DPI (LogPixels) that boards started from now on see, as
 // Windows does for a display scale; puts the old value back when it goes.
 class SystemDpi {
