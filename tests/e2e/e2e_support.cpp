@@ -500,9 +500,38 @@ void SystemDpi::ApplyToDisplay()
     ::CloseHandle(process.hThread);
 }
 
+namespace {
+
+// True when a new window has the system DPI this process started with.
+bool DisplayHasSystemDpi()
+{
+    using DpiOfWindow = UINT(WINAPI*)(HWND);
+    using DpiOfSystem = UINT(WINAPI*)();
+    HMODULE user32 = ::GetModuleHandleA("user32.dll");
+    const auto ofWindow = reinterpret_cast<DpiOfWindow>(
+        reinterpret_cast<void*>(::GetProcAddress(user32, "GetDpiForWindow")));
+    const auto ofSystem = reinterpret_cast<DpiOfSystem>(
+        reinterpret_cast<void*>(::GetProcAddress(user32, "GetDpiForSystem")));
+    if (!ofWindow || !ofSystem) return true;
+    HWND window = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                    nullptr, nullptr);
+    const bool same = !window || ofWindow(window) == ofSystem();
+    if (window) ::DestroyWindow(window);
+    return same;
+}
+
+}  // namespace
+
+// Two changes within a moment can leave the display at the first one, so
+// the change is made until a window shows it (bounded).
 bool ApplyDisplayScaleIfAsked(int argc, char** argv)
 {
     if (argc != 2 || std::string(argv[1]) != kApplyDisplayScale) return false;
-    ::ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
+    const DWORD started = ::GetTickCount();
+    do {
+        ::ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
+        if (DisplayHasSystemDpi()) return true;
+        ::Sleep(200);
+    } while (::GetTickCount() - started < 8000);
     return true;
 }

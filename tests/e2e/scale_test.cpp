@@ -166,7 +166,12 @@ TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
         ASSERT_TRUE(WaitUntil([&] {
             const RECT rect = WindowRectOf(board.Item(IDC_BOARD_DAYS));
             return rect.bottom - rect.top == DigitCellHeight(dpi);
-        })) << dpi;
+        })) << dpi
+            << " dpi: the days board is "
+            << WindowRectOf(board.Item(IDC_BOARD_DAYS)).bottom -
+                   WindowRectOf(board.Item(IDC_BOARD_DAYS)).top
+            << " high, the window "
+            << WindowRectOf(board.Window()).right - WindowRectOf(board.Window()).left << " wide";
 
         // The window: 624 by 412 at 100 %, in the top right corner.
         RECT client{};
