@@ -119,5 +119,8 @@ failed=$(grep -c '^\[  FAILED  \] .*(' "$log" || true)
 [ -n "$hung" ] && failed=$((failed + 1))
 hung_elsewhere=$(grep -c '^end-to-end: stopped after' "$log" || true)
 [ -z "$shard" ] && failed=$((failed + hung_elsewhere))
+skipped=$(grep -c '^\[  SKIPPED \] .*(' "$log" || true)
+[ -z "$shard" ] && [ "$skipped" -gt 0 ] &&
+  echo "end-to-end: $skipped skipped on this platform, each with its reason in the log"
 echo "end-to-end: $passed passed, $failed failed in $((SECONDS - started)) s"
 exit "$status"

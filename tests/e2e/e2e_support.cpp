@@ -450,6 +450,17 @@ RECT ClientRectOnScreen(HWND window)
     return rect;
 }
 
+std::string WhyDisplayScaleCannotChange()
+{
+    using WineVersion = const char*(__cdecl*)();
+    const auto version = reinterpret_cast<WineVersion>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "wine_get_version")));
+    if (!version || std::atoi(version()) < 10) return "";
+    return std::string("Wine ") + version() +
+           " keeps the display at the scale its session started with: a scale set during the "
+           "run reaches only the system DPI, never a per-monitor aware board's window";
+}
+
 SystemDpi::SystemDpi(int dpi)
 {
     ::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
@@ -462,12 +473,10 @@ SystemDpi::SystemDpi(int dpi)
 
 SystemDpi::~SystemDpi()
 {
-    if (m_hadOld) {
+    if (m_hadOld)
         Set(m_old);
-    } else {
+    else
         ::RegDeleteValueA(m_key, "LogPixels");
-        ApplyToDisplay();
-    }
     ::RegCloseKey(m_key);
 }
 
@@ -475,63 +484,4 @@ void SystemDpi::Set(DWORD dpi)
 {
     ::RegSetValueExA(m_key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
                      sizeof dpi);
-    ApplyToDisplay();
-}
-
-// Wine 10 gives the display (the DPI a per-monitor aware window has) the
-// scale of the session's start; putting the display back in its registry
-// mode makes it take the new one, as a changed display scale does on
-// Windows. A process reads the system DPI when it starts, so a fresh process
-// of the driver does it (ApplyDisplayScaleIfAsked). Wine 8 reads the scale
-// anew in every process and needs none of it.
-void SystemDpi::ApplyToDisplay()
-{
-    char exe[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string command = std::string("\"") + exe + "\" " + kApplyDisplayScale;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(exe, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &process))
-        return;
-    ::WaitForSingleObject(process.hProcess, 10000);
-    ::CloseHandle(process.hProcess);
-    ::CloseHandle(process.hThread);
-}
-
-namespace {
-
-// True when a new window has the system DPI this process started with.
-bool DisplayHasSystemDpi()
-{
-    using DpiOfWindow = UINT(WINAPI*)(HWND);
-    using DpiOfSystem = UINT(WINAPI*)();
-    HMODULE user32 = ::GetModuleHandleA("user32.dll");
-    const auto ofWindow = reinterpret_cast<DpiOfWindow>(
-        reinterpret_cast<void*>(::GetProcAddress(user32, "GetDpiForWindow")));
-    const auto ofSystem = reinterpret_cast<DpiOfSystem>(
-        reinterpret_cast<void*>(::GetProcAddress(user32, "GetDpiForSystem")));
-    if (!ofWindow || !ofSystem) return true;
-    HWND window = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                    nullptr, nullptr);
-    const bool same = !window || ofWindow(window) == ofSystem();
-    if (window) ::DestroyWindow(window);
-    return same;
-}
-
-}  // namespace
-
-// Two changes within a moment can leave the display at the first one, so
-// the change is made until a window shows it (bounded).
-bool ApplyDisplayScaleIfAsked(int argc, char** argv)
-{
-    if (argc != 2 || std::string(argv[1]) != kApplyDisplayScale) return false;
-    const DWORD started = ::GetTickCount();
-    do {
-        ::ChangeDisplaySettingsExA(nullptr, nullptr, nullptr, 0, nullptr);
-        if (DisplayHasSystemDpi()) return true;
-        ::Sleep(200);
-    } while (::GetTickCount() - started < 8000);
-    return true;
 }

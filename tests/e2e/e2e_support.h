@@ -59,10 +59,11 @@ private:
     bool m_mayEnd = false;
 };
 
-// The driver started with this argument only applies the display scale set
-// in the registry to the display, then ends: main() asks first.
-const char kApplyDisplayScale[] = "--apply-display-scale";
-bool ApplyDisplayScaleIfAsked(int argc, char** argv);
+// Empty where a scale set during the run (LogPixels) reaches the boards the
+// test starts, as on Wine 8; else why not, naming the platform. Wine 10
+// keeps the display's DPI (what a per-monitor aware window gets) at the
+// scale of the session's start, so boards there cannot show another.
+std::string WhyDisplayScaleCannotChange();
 
 // Sets the system DPI (LogPixels) that boards started from now on see, as
 // Windows does for a display scale; puts the old value back when it goes.
@@ -75,7 +76,6 @@ public:
 
 private:
     void Set(DWORD dpi);
-    static void ApplyToDisplay();
     HKEY m_key = nullptr;
     DWORD m_old = 0;
     bool m_hadOld = false;

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/e2e/e2e_support.h"
 #include "tests/e2e/test_watchdog.h"
 
 int main(int argc, char** argv)
 {
-    if (ApplyDisplayScaleIfAsked(argc, argv)) return 0;
     ::testing::InitGoogleTest(&argc, argv);
     // Far above the slowest test (about 40 s with four boards in turn).
     InstallTestWatchdog(TestLimitSeconds(150));

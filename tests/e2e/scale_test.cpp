@@ -155,6 +155,8 @@ bool InsideAny(const std::vector<RECT>& rects, int x, int y)
 
 TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
 {
+    const std::string unreachable = WhyDisplayScaleCannotChange();
+    if (!unreachable.empty()) GTEST_SKIP() << unreachable;
     int titleSeeThroughAt96 = 0;
     for (int dpi : {96, 120, 144, 192}) {
         SystemDpi systemDpi(dpi);
@@ -333,6 +335,8 @@ void ExpectFitsOnScreen(HWND dialog, const char* name, const ScaleScreen& screen
 
 TEST(DialogScale, EveryDialogLiesOnTheScreenWithAllItsControlsFrom125To200Percent)
 {
+    const std::string unreachable = WhyDisplayScaleCannotChange();
+    if (!unreachable.empty()) GTEST_SKIP() << unreachable;
     for (const ScaleScreen& screen : kScaleScreens) {
         const int dpi = screen.dpi;
         SystemDpi systemDpi(dpi);
