@@ -74,7 +74,6 @@ build() {
   mkdir -p "$part"
   started=$(date +%s)
   echo "trixie-root: building the Debian 13 root in $ROOT from $mirror (several minutes, once)" >&2
-  export -f build_in_namespace
   export PACKAGES_LIST="${PACKAGES[*]}" RECIPE STAMP
   unshare --mount --propagation private bash -c \
     "PACKAGES=(\$PACKAGES_LIST); $(declare -f build_in_namespace); build_in_namespace \"\$1\" \"\$2\"" \

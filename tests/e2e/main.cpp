@@ -5,7 +5,7 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    // Far above the slowest test (about 40 s with four boards in turn).
+    // Far above the slowest test (about 30 s, a fetch waiting out its deadline).
     InstallTestWatchdog(TestLimitSeconds(150));
     return RUN_ALL_TESTS();
 }
