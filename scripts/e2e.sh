@@ -4,19 +4,27 @@
 # TAVIRO_E2E_LIMIT seconds (default 900) is ended, naming the test that hung.
 # Unfiltered, the first test runs alone, then the rest in TAVIRO_E2E_SHARDS
 # (default 2) shards side by side, each in a session of its own (display,
-# prefix, Wine server): most of a test's time is waiting for a board.
+# prefix, Wine server): most of a test's time is waiting for a board. One test
+# that outlives TAVIRO_E2E_TEST_LIMIT seconds (default 150) ends its driver.
+# TAVIRO_WINE=10 runs the same exe and driver, built here, under Wine 10 in
+# the Debian 13 root (scripts/lib/trixie-root.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shard=${TAVIRO_E2E_SHARD:-}  # "index/count" when run by another e2e.sh
-[ -n "$shard" ] || scripts/build.sh >/dev/null
+[ -n "$shard" ] || [ -n "${TAVIRO_IN_TRIXIE:-}" ] || scripts/build.sh >/dev/null
+source scripts/lib/platform.sh
+if enter_platform; then exec scripts/lib/trixie-enter.sh scripts/e2e.sh "$@"; fi
 export TAVIRO_PRIVATE_DISPLAY=1
+# A 2560x1600 screen, on which Windows offers every scale the tests use
+# (100 to 200 %), so a dialog scaled for 200 % can lie on it whole.
+export TAVIRO_SCREEN=${TAVIRO_SCREEN:-2560x1600}
 # Shards look for a free display in ranges of their own, above the run's own
 # first number, so runs from several checkouts at once keep apart.
 [ -n "$shard" ] || export TAVIRO_DISPLAY_BASE=${TAVIRO_DISPLAY_FIRST:-90}
 [ -n "$shard" ] && export TAVIRO_DISPLAY_FIRST=$((TAVIRO_DISPLAY_BASE + 10 + 20 * ${shard%/*}))
 source scripts/lib/wine-session.sh
 require_test_route
-[ -n "$shard" ] || echo "end-to-end: $TEST_BUILD/Taviro.exe by the route: $TEST_ROUTE ($TEST_REASON)"
+[ -n "$shard" ] || echo "end-to-end on $(platform_name), $("$WINE" --version): $TEST_BUILD/Taviro.exe by the route: $TEST_ROUTE ($TEST_REASON)"
 begin_session
 driver_environment "$TEST_BUILD"
 # The Wine processes of the run, and only they (the library is as wide as
@@ -31,6 +39,25 @@ log="$SESSION/e2e.log"
 started=$SECONDS
 hung=""
 
+# The driver ends a test that outlives its bound itself, but not when Wine
+# is what hangs (Wine 10's server once spun for good behind a board's
+# message box, and every wait in the driver with it). This watch, outside
+# Wine, ends the driver a little later and names the test in gtest's form.
+test_limit=${TAVIRO_E2E_TEST_LIMIT:-150}
+watch_tests() {  # driver pid, its log
+  local current="" since=$SECONDS running
+  while kill -0 "$1" 2>/dev/null; do
+    running=$(awk '/^\[ RUN      \]/ {t=$4} /^\[       OK \]|^\[  FAILED  \]/ {t=""} END {print t}' "$2")
+    [ "$running" = "$current" ] || { current=$running; since=$SECONDS; }
+    if [ -n "$current" ] && ((SECONDS - since > test_limit + 30)); then
+      echo "[  FAILED  ] $current (still running after $((SECONDS - since)) s, Wine itself stuck; the run ends here)" >>"$2"
+      kill "$1" 2>/dev/null || true
+      return
+    fi
+    sleep 1
+  done
+}
+
 # One run of the driver with a gtest filter, its output appended to the log
 # (boards the driver starts may hold a pipe open) and streamed from there.
 run_driver() {  # filter
@@ -43,6 +70,7 @@ run_driver() {  # filter
   local driver=$!
   tail -n +1 -s 0.2 -f --pid="$driver" "$part" &
   local streamer=$!
+  watch_tests "$driver" "$part"
   wait "$driver" || status=$?
   wait "$streamer" || true
   cat "$part" >>"$log"
@@ -91,5 +119,8 @@ failed=$(grep -c '^\[  FAILED  \] .*(' "$log" || true)
 [ -n "$hung" ] && failed=$((failed + 1))
 hung_elsewhere=$(grep -c '^end-to-end: stopped after' "$log" || true)
 [ -z "$shard" ] && failed=$((failed + hung_elsewhere))
+skipped=$(grep -c '^\[  SKIPPED \] .*(' "$log" || true)
+[ -z "$shard" ] && [ "$skipped" -gt 0 ] &&
+  echo "end-to-end: $skipped skipped on this platform, each with its reason in the log"
 echo "end-to-end: $passed passed, $failed failed in $((SECONDS - started)) s"
 exit "$status"

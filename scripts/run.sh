@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the board under Wine in
 # out/board/ (its Text.ini lives there). Without a display it starts Xvfb,
-# saves a screenshot, prints its path and ends the board.
+# saves a screenshot, prints its path and ends the board. TAVIRO_WINE=10 runs
+# it under Wine 10 in the Debian 13 root instead of this machine's Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
+source scripts/lib/platform.sh
+if [ -z "${TAVIRO_IN_TRIXIE:-}" ]; then
+  if [ "${TAVIRO_WINE:-}" = 10 ]; then scripts/setup.sh; else scripts/setup.sh host; fi
+  scripts/build.sh
+fi
+if enter_platform; then exec scripts/lib/trixie-enter.sh scripts/run.sh "$@"; fi
 headless=""; [ -z "${DISPLAY:-}" ] && headless=1
 source scripts/lib/wine-session.sh
 begin_session

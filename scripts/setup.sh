@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on Debian 12, only what is missing.
-# Idempotent and quick when everything is there.
+# Installs what building and testing need on Debian 12, only what is missing,
+# then makes (once) the Debian 13 root where the tests also run under Wine 10;
+# `scripts/setup.sh host` leaves that second platform out. Idempotent and quick
+# when everything is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +14,7 @@ PACKAGES=(cmake g++ googletest python3 binutils file zip
           g++-mingw-w64-i686 g++-mingw-w64-x86-64
           wine wine64 wine32:i386 libasound2-plugins:i386 gcc-multilib
           xvfb xdotool imagemagick x11-apps x11-xserver-utils
-          fonts-wqy-zenhei fonts-liberation locales libasound2-plugins)
+          fonts-wqy-zenhei fonts-liberation locales libasound2-plugins debootstrap)
 emulate=""
 if [ "${TAVIRO_WIDTH:-}" != 64 ] && ! scripts/lib/runs-32bit.sh; then
   emulate=1
@@ -47,14 +49,10 @@ backports_qemu() {
 
 # The suite on the mirror this machine already uses.
 add_backports() {
-  local lists
-  lists=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-          2>/dev/null || true)
-  grep -q 'bookworm-backports' <<<"$lists" && return
-  local mirror
-  mirror=$(grep -oE 'https?://[^ ]+/debian/?( |$)' <<<"$lists" | head -n1 | tr -d ' ' || true)
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
+    2>/dev/null | grep -q 'bookworm-backports' && return
   printf 'Types: deb\nURIs: %s\nSuites: bookworm-backports\nComponents: main\nSigned-By: %s\n' \
-    "${mirror:-http://deb.debian.org/debian}" /usr/share/keyrings/debian-archive-keyring.gpg |
+    "$(scripts/lib/debian-mirror.sh)" /usr/share/keyrings/debian-archive-keyring.gpg |
     $SUDO tee /etc/apt/sources.list.d/bookworm-backports.sources >/dev/null
 }
 
@@ -72,4 +70,10 @@ if [ -n "$emulate" ]; then
     echo "setup: 32-bit programs still do not run; TAVIRO_WIDTH=64 runs the 64-bit build instead" >&2
     exit 1
   fi
+fi
+
+# The second platform, Wine 10 in a Debian 13 root (about 7 minutes, once).
+if [ "${1:-}" != host ]; then
+  SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
+  $SUDO scripts/lib/trixie-root.sh >/dev/null
 fi

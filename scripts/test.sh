@@ -2,10 +2,18 @@
 # Installs what is missing, checks that includes run one way, builds, and runs
 # every test: the unit tests of the portable core natively, then the
 # end-to-end tests, which drive the real exe under Wine with their own Xvfb,
-# prefix and loopback servers.
+# prefix and loopback servers: first under this machine's Wine 8, then under
+# Wine 10 in the Debian 13 root. A failure in either part fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh host
+# The Debian 13 root is made (the first time, several minutes of downloads)
+# while this machine builds and runs its own part.
+root_log=$(mktemp /tmp/taviro-root.XXXXXX)
+SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
+$SUDO scripts/lib/trixie-root.sh >"$root_log" 2>&1 &
+root_maker=$!
+trap 'kill $root_maker 2>/dev/null || true; rm -f "$root_log"' EXIT
 
 echo "== layers"
 scripts/check-layers.sh
@@ -33,5 +41,32 @@ if [ -n "$time32" ]; then
 fi
 echo "time functions imported: $(grep -E 'time' <<<"$crt_imports" | tr '\n' ' ')"
 
-echo "== end-to-end tests"
-scripts/e2e.sh
+# One platform's end-to-end run; its last line (the counts) is kept for the
+# summary, with the platform's name in front.
+summaries=()
+status=0
+run_part() {  # name, then environment settings for e2e.sh
+  local name=$1 out part_status=0
+  shift
+  out=$(mktemp /tmp/taviro-part.XXXXXX)
+  echo "== end-to-end tests, $name"
+  env "$@" scripts/e2e.sh 2>&1 | tee "$out" || part_status=$?
+  summaries+=("$name $(grep '^end-to-end: [0-9]* passed' "$out" | tail -n1 |
+    sed 's/^end-to-end: //' || true)")
+  [ "$part_status" = 0 ] || status=$part_status
+  rm -f "$out"
+}
+
+first=${TAVIRO_DISPLAY_FIRST:-90}
+run_part "Wine 8 (this machine):" TAVIRO_DISPLAY_FIRST="$first"
+if wait "$root_maker"; then
+  run_part "Wine 10 (Debian 13 root):" TAVIRO_WINE=10 TAVIRO_DISPLAY_FIRST=$((first + 50))
+else
+  cat "$root_log" >&2
+  summaries+=("Wine 10 (Debian 13 root): not run, its root could not be made")
+  status=1
+fi
+
+echo "== summary"
+printf '%s\n' "${summaries[@]}"
+exit "$status"

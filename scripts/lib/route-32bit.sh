@@ -3,6 +3,12 @@
 # (qemu registered with binfmt_misc, which the kernel asks before running an
 # ELF program itself), or "none".
 set -u
+# Inside the Debian 13 root, which has no assembler, the kernel is the same
+# one the machine probed before entering it.
+if [ -n "${TAVIRO_ROUTE_32BIT:-}" ]; then
+  echo "$TAVIRO_ROUTE_32BIT"
+  exit 0
+fi
 here=$(dirname "${BASH_SOURCE[0]}")
 if ! "$here/runs-32bit.sh"; then
   echo none

@@ -21,8 +21,13 @@ export TZ=CST-8
 export HOME="$SESSION/home"
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY
 
-# Chinese arguments and registry names need a glibc zh_CN locale of our own.
+# Chinese arguments and registry names need a glibc zh_CN locale: the
+# system's where it has one (the Debian 13 root does), else one of our own.
 make_locale() {
+  if locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+    export LC_ALL=zh_CN.UTF-8
+    return
+  fi
   local dir="$ROOT/build/locale"
   [ -d "$dir/zh_CN.UTF-8" ] || { mkdir -p "$dir"; localedef -i zh_CN -f UTF-8 "$dir/zh_CN.UTF-8" 2>/dev/null || true; }
   # This shell read LOCPATH only at its own start and cannot load the locale,
@@ -31,26 +36,35 @@ make_locale() {
   { export LC_ALL=zh_CN.UTF-8; } 2>/dev/null
 }
 
+# The screen is TAVIRO_SCREEN pixels (default 1280x800).
 start_display() {
   if [ -n "${DISPLAY:-}" ] && [ -z "${TAVIRO_PRIVATE_DISPLAY:-}" ]; then return; fi
-  local n
+  local n screen=${TAVIRO_SCREEN:-1280x800}
   for n in $(seq "${TAVIRO_DISPLAY_FIRST:-90}" $((${TAVIRO_DISPLAY_FIRST:-90} + 50))); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
     STARTED_XVFB=$!
     export DISPLAY=":$n"
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && return; sleep 0.1; done
+    # A server that ends at once lost the number to another run (one in
+    # another mount namespace leaves no lock file here): try the next.
+    for _ in $(seq 50); do
+      [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$STARTED_XVFB" 2>/dev/null && return
+      kill -0 "$STARTED_XVFB" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$STARTED_XVFB" 2>/dev/null || true
+    STARTED_XVFB=""
   done
   echo "wine-session: no display could be started" >&2
   return 1
 }
 
-# A ready prefix is cached in build/ and copied for every run; it is made
-# again when the registry settings change.
+# A ready prefix is cached in build/, one for each Wine, and copied for every
+# run; it is made again when the registry settings or that Wine change.
 make_prefix() {
-  local template="$ROOT/build/wine-template-$TEST_WIDTH"
+  local template="$ROOT/build/wine-template-$TEST_WIDTH${TAVIRO_IN_TRIXIE:+-wine10}"
   local stamp
-  stamp=$(sha1sum "$ROOT/scripts/lib/prefix_registry.py" | cut -c1-40)
+  stamp="$(sha1sum "$ROOT/scripts/lib/prefix_registry.py" | cut -c1-40) $("$WINE" --version)"
   if [ "$(cat "$template/.ready" 2>/dev/null)" != "$stamp" ]; then
     rm -rf "$template"
     WINEPREFIX="$template" "$WINE" wineboot -i >/dev/null 2>&1 || true
@@ -78,7 +92,8 @@ start_wineserver() {
 }
 
 end_session() {
-  "$WINESERVER" -k >/dev/null 2>&1 || true
+  # Bounded: a server that spins (seen once under Wine 10) never answers.
+  timeout -s KILL 15 "$WINESERVER" -k >/dev/null 2>&1 || true
   [ -n "$STARTED_XVFB" ] && kill "$STARTED_XVFB" 2>/dev/null
   rm -rf "$SESSION"
 }

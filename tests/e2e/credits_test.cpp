@@ -138,6 +138,8 @@ std::vector<int> ScrollSteps(const std::function<Capture()>& capture, Capture ea
 // as many lines pass each second as at 100 %.
 TEST(CreditsScale, AtTwoHundredPercentTheTextMovesTwoPixelsATick)
 {
+    const std::string unreachable = WhyDisplayScaleCannotChange();
+    if (!unreachable.empty()) GTEST_SKIP() << unreachable;
     const SystemDpi systemDpi(192);
     Board board(FreshFolder("credits-200"));
     ASSERT_TRUE(board.WaitForWindow());

@@ -457,6 +457,17 @@ RECT ClientRectOnScreen(HWND window)
     return rect;
 }
 
+std::string WhyDisplayScaleCannotChange()
+{
+    using WineVersion = const char*(__cdecl*)();
+    const auto version = reinterpret_cast<WineVersion>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "wine_get_version")));
+    if (!version || std::atoi(version()) < 10) return "";
+    return std::string("Wine ") + version() +
+           " keeps the display at the scale its session started with: a scale set during the "
+           "run reaches only the system DPI, never a per-monitor aware board's window";
+}
+
 SystemDpi::SystemDpi(int dpi)
 {
     ::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,

@@ -69,6 +69,12 @@ private:
     bool m_mayEnd = false;
 };
 
+// Empty where a scale set during the run (LogPixels) reaches the boards the
+// test starts, as on Wine 8; else why not, naming the platform. Wine 10
+// keeps the display's DPI (what a per-monitor aware window gets) at the
+// scale of the session's start, so boards there cannot show another.
+std::string WhyDisplayScaleCannotChange();
+
 // Sets the system DPI (LogPixels) that boards started from now on see, as
 // Windows does for a display scale; puts the old value back when it goes.
 class SystemDpi {

@@ -156,6 +156,8 @@ bool InsideAny(const std::vector<RECT>& rects, int x, int y)
 
 TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
 {
+    const std::string unreachable = WhyDisplayScaleCannotChange();
+    if (!unreachable.empty()) GTEST_SKIP() << unreachable;
     int titleSeeThroughAt96 = 0;
     for (int dpi : {96, 120, 144, 192}) {
         SystemDpi systemDpi(dpi);
@@ -167,7 +169,12 @@ TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
         ASSERT_TRUE(WaitUntil([&] {
             const RECT rect = WindowRectOf(board.Item(IDC_BOARD_DAYS));
             return rect.bottom - rect.top == DigitCellHeight(dpi);
-        })) << dpi;
+        })) << dpi
+            << " dpi: the days board is "
+            << WindowRectOf(board.Item(IDC_BOARD_DAYS)).bottom -
+                   WindowRectOf(board.Item(IDC_BOARD_DAYS)).top
+            << " high, the window "
+            << WindowRectOf(board.Window()).right - WindowRectOf(board.Window()).left << " wide";
 
         // The window: 624 by 412 at 100 %, in the top right corner.
         RECT client{};
@@ -285,14 +292,28 @@ TEST(BoardScale, APostedDpiChangeRedrawsTheBoardAtTheNewScale)
     ::VirtualFreeEx(board.Process(), remote, 0, MEM_RELEASE);
 }
 
-// Nothing of a dialog is cut off: it lies on the screen, and every control
-// lies inside it.
-void ExpectFitsOnScreen(HWND dialog, const char* name, int dpi)
+// The smallest screen a scale usually comes with: Windows offers a scale
+// only where at least 1024 by 768 pixels remain at it, and 125 % is the
+// default of 1366 by 768 and 1920 by 1080 laptops, 150 % of 1920 by 1080
+// ones, 200 % of 2560 by 1600 and 3840 by 2160 ones.
+struct ScaleScreen {
+    int dpi, width, height;
+};
+const ScaleScreen kScaleScreens[] = {{120, 1366, 768}, {144, 1920, 1080}, {192, 2560, 1600}};
+
+// Nothing of a dialog is cut off: it lies on the screen, is small enough for
+// the smallest screen of its scale less the taskbar (40 pixels at 100 %),
+// and every control lies inside it.
+void ExpectFitsOnScreen(HWND dialog, const char* name, const ScaleScreen& screen)
 {
+    const int dpi = screen.dpi;
     ASSERT_NE(nullptr, dialog) << name << " at " << dpi;
     RECT workArea{};
     ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
     const RECT window = WindowRectOf(dialog);
+    EXPECT_LE(window.right - window.left, screen.width) << name << " at " << dpi;
+    EXPECT_LE(window.bottom - window.top, screen.height - ScaleLength(40, dpi))
+        << name << " at " << dpi << " on a " << screen.width << "x" << screen.height << " screen";
     EXPECT_GE(window.left, workArea.left) << name << " at " << dpi;
     EXPECT_GE(window.top, workArea.top) << name << " at " << dpi;
     EXPECT_LE(window.right, workArea.right) << name << " at " << dpi;
@@ -315,23 +336,26 @@ void ExpectFitsOnScreen(HWND dialog, const char* name, int dpi)
 
 TEST(DialogScale, EveryDialogLiesOnTheScreenWithAllItsControlsFrom125To200Percent)
 {
-    for (int dpi : {120, 144, 192}) {
+    const std::string unreachable = WhyDisplayScaleCannotChange();
+    if (!unreachable.empty()) GTEST_SKIP() << unreachable;
+    for (const ScaleScreen& screen : kScaleScreens) {
+        const int dpi = screen.dpi;
         SystemDpi systemDpi(dpi);
         Board board(sound_e2e::FolderWith("dialogs-scale", settings_e2e::SampleSettings()));
         ASSERT_TRUE(board.WaitForWindow()) << dpi;
         const sound_e2e::OpenedDialogs dialogs = sound_e2e::OpenSoundDialog(board);
-        ExpectFitsOnScreen(dialogs.settings, "settings", dpi);
-        ExpectFitsOnScreen(dialogs.sound, "sound", dpi);
+        ExpectFitsOnScreen(dialogs.settings, "settings", screen);
+        ExpectFitsOnScreen(dialogs.sound, "sound", screen);
         settings_e2e::PressEscape(dialogs.sound);
         ASSERT_TRUE(settings_e2e::WaitUntilGone(dialogs.sound)) << dpi;
         // Saving tells the teacher to restart in a notice.
         Click(dialogs.settings, IDOK);
         ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, settings_e2e::kNoticeCaption),
-                           "notice", dpi);
+                           "notice", screen);
         sound_e2e::TakeNotice(board);
         settings_e2e::WaitUntilGone(dialogs.settings);
         PostCommand(board.Window(), ID_MENU_ABOUT);
-        ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, " 关于"), "credits", dpi);
+        ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, " 关于"), "credits", screen);
     }
 }
 
