@@ -156,16 +156,21 @@ bool Within(double at, double from, double to) { return at >= from - 0.5 && at <
 // An eraser stroke with the rows and columns it may touch, and the squared
 // distances from its centre beyond which nothing of it lies (with a margin
 // far wider than any rounding, so no touched pixel is ever skipped).
+// The same margin keeps the points whose direction from the centre lies
+// outside the stroke's arc from having their angle worked out: their
+// direction is held against the arc's middle direction (midX, midY), and
+// lies outside when the cosine between them is below `sectorCos`.
 struct PlacedSwipe {
     Swipe swipe;
     double xFrom, xTo, yFrom, yTo;
     double nearest2, farthest2;
+    double midX, midY, sectorCos;
 };
 
 PlacedSwipe Place(const Swipe& swipe, double width, double height)
 {
     const double half = swipe.width / 2;
-    PlacedSwipe placed{swipe, 0, 0, 0, 0, 0, 0};
+    PlacedSwipe placed{swipe, 0, 0, 0, 0, 0, 0, 0, 0, -2};
     placed.xFrom = std::trunc(std::max(kFrame, swipe.cx - swipe.radius - half));
     placed.xTo = std::trunc(std::min(width - kFrame, swipe.cx + swipe.radius + half));
     placed.yFrom = std::trunc(std::max(kFrame, swipe.cy - swipe.radius - half));
@@ -175,6 +180,11 @@ PlacedSwipe Place(const Swipe& swipe, double width, double height)
     const double outer = swipe.radius + half + margin;
     placed.nearest2 = inner * inner;
     placed.farthest2 = outer * outer;
+    const double middle = (swipe.start + swipe.end) / 2 * (kPi / 180);
+    const double halfArc = (swipe.end - swipe.start) / 2 * (kPi / 180) + margin;
+    placed.midX = std::cos(middle);
+    placed.midY = std::sin(middle);
+    if (halfArc < kPi) placed.sectorCos = std::cos(halfArc);
     return placed;
 }
 
@@ -296,6 +306,7 @@ private:
         const double distance = std::hypot(at.x - swipe.cx, at.y - swipe.cy);
         const double across = std::abs(distance - swipe.radius) / half;
         if (across >= 1) return;
+        if (dx * placed.midX + dy * placed.midY < distance * placed.sectorCos) return;
         double angle = std::atan2(at.y - swipe.cy, at.x - swipe.cx) * (180.0 / kPi);
         while (angle < swipe.start) angle += 360;
         const double along = (angle - swipe.start) / (swipe.end - swipe.start);
