@@ -223,7 +223,7 @@ private:
     };
     struct RowData {
         int py;
-        double y;
+        double y, yFirstColumn;
         ValueNoise::Row octaves[kOctaves];
         double shadowTop, shadowBottom;
         bool nearChalk;
@@ -246,9 +246,13 @@ private:
     {
         RowData row;
         row.py = py;
-        // The quotient is kept to a double before the half is taken off, as
-        // the picture has always been drawn; where the FPU works in wider
-        // registers, that decides which rail a corner's diagonal belongs to.
+        // Where the FPU works in wider registers than doubles, the row's
+        // place is worked out as the picture has always been drawn there:
+        // for the first column straight from the wider quotient, for the
+        // others from the quotient kept to a double. The last bit decides
+        // which rail a corner's diagonal pixel belongs to. Where the FPU
+        // works in doubles, both are the same.
+        row.yFirstColumn = (py + 0.5) / m_scale - 0.5;
         volatile double quotient = (py + 0.5) / m_scale;
         row.y = quotient - 0.5;
         for (int i = 0; i < kOctaves; ++i) row.octaves[i] = m_mottle.Octave(i).RowAt(row.y);
@@ -266,7 +270,7 @@ private:
 
     uint32_t Pixel(const RowData& row, const ColumnData& column, int px)
     {
-        const Point at{column.x, row.y};
+        const Point at{column.x, px == 0 ? row.yFirstColumn : row.y};
         const double grain = m_grain.Uniform(-1, 1);
         double mottle = 0.0;
         for (int i = 0; i < kOctaves; ++i)

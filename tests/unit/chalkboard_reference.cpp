@@ -1,7 +1,7 @@
 // The chalkboard drawn the plain way, every rule evaluated afresh at every
 // pixel: what the board's faster drawing (core/chalkboard.h) must match
 // pixel for pixel.
-#include "tests/unit/chalkboard_reference.h"
+#include "chalkboard_reference.h"
 
 #include <algorithm>
 #include <cmath>

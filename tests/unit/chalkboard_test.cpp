@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/unit/chalkboard_reference.h"
+#include "chalkboard_reference.h"
 
 namespace {
 
