@@ -44,7 +44,8 @@ constexpr ChalkStick kChalkSticks[] = {
 double Smoothstep(double t) { return t * t * (3 - 2 * t); }
 
 // A field in -1..1 smoothly between random lattice values cellW by cellH
-// apart, as the tool makes it, and read at any point of the 96-dpi picture.
+// apart, as the tool makes it, read along one row of the picture at a time:
+// where a row and a column fall in the lattice is worked out once for each.
 class ValueNoise {
 public:
     ValueNoise(double width, double height, double cellW, double cellH, PythonRandom& random)
@@ -57,26 +58,52 @@ public:
         for (double& value : m_lattice) value = random.Uniform(-1, 1);
     }
 
-    double At(double x, double y) const
+    // Where x lies between the lattice columns.
+    struct Column {
+        int i;
+        double tx;
+    };
+    Column ColumnAt(double x) const
+    {
+        const double gx = std::max(0.0, x) / m_cellW;
+        const int i = std::min(static_cast<int>(gx), m_columns - 2);
+        return {i, Smoothstep(gx - i)};
+    }
+
+    // The two lattice rows around y, and where y lies between them.
+    struct Row {
+        const double* upper;
+        const double* lower;
+        double ty;
+    };
+    Row RowAt(double y) const
     {
         const double gy = std::max(0.0, y) / m_cellH;
         const int j = std::min(static_cast<int>(gy), m_rows - 2);
-        const double ty = Smoothstep(gy - j);
-        const double gx = std::max(0.0, x) / m_cellW;
-        const int i = std::min(static_cast<int>(gx), m_columns - 2);
-        const double tx = Smoothstep(gx - i);
         const double* upper = &m_lattice[static_cast<size_t>(j) * m_columns];
-        const double* lower = upper + m_columns;
-        const double top = upper[i] + (upper[i + 1] - upper[i]) * tx;
-        const double bottom = lower[i] + (lower[i + 1] - lower[i]) * tx;
-        return top + (bottom - top) * ty;
+        return {upper, upper + m_columns, Smoothstep(gy - j)};
     }
+
+    static double At(const Row& row, const Column& column)
+    {
+        const double* upper = row.upper;
+        const double* lower = row.lower;
+        const int i = column.i;
+        const double top = upper[i] + (upper[i + 1] - upper[i]) * column.tx;
+        const double bottom = lower[i] + (lower[i + 1] - lower[i]) * column.tx;
+        return top + (bottom - top) * row.ty;
+    }
+
+    double At(double x, double y) const { return At(RowAt(y), ColumnAt(x)); }
 
 private:
     double m_cellW, m_cellH;
     int m_columns, m_rows;
     std::vector<double> m_lattice;
 };
+
+constexpr int kOctaves = 3;
+constexpr double kOctaveWeights[kOctaves] = {0.6, 0.3, 0.1};
 
 class Mottle {
 public:
@@ -85,13 +112,7 @@ public:
         for (double cell : {61.0, 19.0, 6.0})
             m_octaves.emplace_back(kWidth, kHeight, cell, cell, m_random);
     }
-    double At(double x, double y) const
-    {
-        static const double kWeights[] = {0.6, 0.3, 0.1};
-        double total = 0.0;
-        for (size_t i = 0; i < m_octaves.size(); ++i) total += m_octaves[i].At(x, y) * kWeights[i];
-        return total;
-    }
+    const ValueNoise& Octave(int i) const { return m_octaves[static_cast<size_t>(i)]; }
 
 private:
     PythonRandom m_random;
@@ -128,6 +149,48 @@ struct Point {
     double x, y;
 };
 
+// Whether the pixel at `at` lies in [from, to) of the 96-dpi rows or
+// columns, as whole 96-dpi pixels from..to-1 would.
+bool Within(double at, double from, double to) { return at >= from - 0.5 && at < to - 0.5; }
+
+// An eraser stroke with the rows and columns it may touch, and the squared
+// distances from its centre beyond which nothing of it lies (with a margin
+// far wider than any rounding, so no touched pixel is ever skipped).
+// The same margin keeps the points whose direction from the centre lies
+// outside the stroke's arc from having their angle worked out: their
+// direction is held against the arc's middle direction (midX, midY), and
+// lies outside when the cosine between them is below `sectorCos`.
+struct PlacedSwipe {
+    Swipe swipe;
+    double xFrom, xTo, yFrom, yTo;
+    double nearest2, farthest2;
+    double midX, midY, sectorCos;
+};
+
+PlacedSwipe Place(const Swipe& swipe, double width, double height)
+{
+    const double half = swipe.width / 2;
+    PlacedSwipe placed{swipe, 0, 0, 0, 0, 0, 0, 0, 0, -2};
+    placed.xFrom = std::trunc(std::max(kFrame, swipe.cx - swipe.radius - half));
+    placed.xTo = std::trunc(std::min(width - kFrame, swipe.cx + swipe.radius + half));
+    placed.yFrom = std::trunc(std::max(kFrame, swipe.cy - swipe.radius - half));
+    placed.yTo = std::trunc(std::min(height - kFrame, swipe.cy + swipe.radius + half));
+    const double margin = 1e-6;
+    const double inner = std::max(0.0, swipe.radius - half - margin);
+    const double outer = swipe.radius + half + margin;
+    placed.nearest2 = inner * inner;
+    placed.farthest2 = outer * outer;
+    const double middle = (swipe.start + swipe.end) / 2 * (kPi / 180);
+    const double halfArc = (swipe.end - swipe.start) / 2 * (kPi / 180) + margin;
+    placed.midX = std::cos(middle);
+    placed.midY = std::sin(middle);
+    if (halfArc < kPi) placed.sectorCos = std::cos(halfArc);
+    return placed;
+}
+
+// The chalkboard drawn row by row from the top, so the grain comes in the
+// tool's order. What depends on the column alone (or the row alone) is
+// worked out once, the same way each pixel would.
 class Painter {
 public:
     Painter(int dpi, int width, int height)
@@ -140,53 +203,114 @@ public:
     {
         PythonRandom streaks(14700);
         for (double& value : m_streaks) value = streaks.Uniform(-1, 1);
+        for (const Swipe& swipe : kSwipes) m_swipes.push_back(Place(swipe, m_width, m_height));
+        m_columns.resize(static_cast<size_t>(width));
+        for (int px = 0; px < width; ++px) m_columns[static_cast<size_t>(px)] = ColumnAt(px);
     }
 
-    // Pixels in rows from the top, so the grain comes in the tool's order.
-    uint32_t Pixel(int px, int py)
+    void PaintRow(int py, uint32_t* pixels)
     {
-        const Point at{(px + 0.5) / m_scale - 0.5, (py + 0.5) / m_scale - 0.5};
+        const RowData row = RowAt(py);
+        for (size_t px = 0; px < m_columns.size(); ++px)
+            pixels[px] = Pixel(row, m_columns[px], static_cast<int>(px));
+    }
+
+private:
+    struct ColumnData {
+        double x;
+        ValueNoise::Column octaves[kOctaves];
+        double shadowLeft, shadowRight;
+    };
+    struct RowData {
+        int py;
+        double y, yFirstColumn;
+        ValueNoise::Row octaves[kOctaves];
+        double shadowTop, shadowBottom;
+        bool nearChalk;
+    };
+
+    ColumnData ColumnAt(int px) const
+    {
+        ColumnData column;
+        column.x = (px + 0.5) / m_scale - 0.5;
+        for (int i = 0; i < kOctaves; ++i)
+            column.octaves[i] = m_mottle.Octave(i).ColumnAt(column.x);
+        const double fromLeft = column.x - kFrame;
+        const double fromRight = m_width - kFrame - 1 - column.x;
+        column.shadowLeft = 0.40 * std::exp(-fromLeft / 2.2);
+        column.shadowRight = 0.18 * std::exp(-fromRight / 1.4);
+        return column;
+    }
+
+    RowData RowAt(int py) const
+    {
+        RowData row;
+        row.py = py;
+        // Where the FPU works in wider registers than doubles, the row's
+        // place is worked out as the picture has always been drawn there:
+        // for the first column straight from the wider quotient, for the
+        // others from the quotient kept to a double. The last bit decides
+        // which rail a corner's diagonal pixel belongs to. Where the FPU
+        // works in doubles, both are the same.
+        row.yFirstColumn = (py + 0.5) / m_scale - 0.5;
+        volatile double quotient = (py + 0.5) / m_scale;
+        row.y = quotient - 0.5;
+        for (int i = 0; i < kOctaves; ++i) row.octaves[i] = m_mottle.Octave(i).RowAt(row.y);
+        const double fromTop = row.y - kFrame;
+        const double fromBottom = m_height - kFrame - 1 - row.y;
+        row.shadowTop = 0.45 * std::exp(-fromTop / 2.2);
+        row.shadowBottom = 0.18 * std::exp(-fromBottom / 1.4);
+        const double railTop = m_height - kFrame;
+        const double middle = 4.6;
+        const double centreY = (py + 0.5) / m_scale;
+        row.nearChalk = !(centreY < railTop || centreY < railTop + middle - 4 ||
+                          centreY > railTop + middle + 5);
+        return row;
+    }
+
+    uint32_t Pixel(const RowData& row, const ColumnData& column, int px)
+    {
+        const Point at{column.x, px == 0 ? row.yFirstColumn : row.y};
         const double grain = m_grain.Uniform(-1, 1);
-        const double mottle = m_mottle.At(at.x, at.y);
+        double mottle = 0.0;
+        for (int i = 0; i < kOctaves; ++i)
+            mottle += ValueNoise::At(row.octaves[i], column.octaves[i]) * kOctaveWeights[i];
         const double shade = mottle * 3.0 + grain * 1.6;
         double rgb[3] = {kBoard[0] + shade * 0.8, kBoard[1] + shade, kBoard[2] + shade * 0.95};
-        for (const Swipe& swipe : kSwipes) Erase(rgb, at, swipe, mottle);
+        for (const PlacedSwipe& swipe : m_swipes) Erase(rgb, at, swipe, mottle);
         DustAlongRail(rgb, at, grain);
-        FrameShadow(rgb, at);
+        const double dark =
+            row.shadowTop + column.shadowLeft + row.shadowBottom + column.shadowRight;
+        const double factor = 1 - std::min(0.6, dark);
+        for (int i = 0; i < 3; ++i) rgb[i] = rgb[i] * factor;
         Frame(rgb, at);
-        ChalkOnRail(rgb, px, py);
+        if (row.nearChalk) ChalkOnRail(rgb, px, row.py);
+        // Rounded half to even, as nearbyint would; lrint does it without
+        // switching the FPU's control word for every channel.
         uint32_t pixel = 0;
         for (double channel : rgb) {
             const int value =
-                std::min(kBrightest, std::max(0, static_cast<int>(std::nearbyint(channel))));
+                std::min(kBrightest, std::max(0, static_cast<int>(std::lrint(channel))));
             pixel = (pixel << 8) | static_cast<uint32_t>(value);
         }
         return pixel;
     }
 
-private:
-    // Whether the pixel at `at` lies in [from, to) of the 96-dpi rows or
-    // columns, as whole 96-dpi pixels from..to-1 would.
-    static bool Within(double at, double from, double to)
-    {
-        return at >= from - 0.5 && at < to - 0.5;
-    }
-
     // One eraser stroke: concentric streaks of chalk haze along an arc,
     // strongest in the middle of the stroke and fading at both ends.
-    void Erase(double* rgb, Point at, const Swipe& swipe, double patches) const
+    void Erase(double* rgb, Point at, const PlacedSwipe& placed, double patches) const
     {
-        const double half = swipe.width / 2;
-        const double xFrom = std::max(kFrame, swipe.cx - swipe.radius - half);
-        const double xTo = std::min(m_width - kFrame, swipe.cx + swipe.radius + half);
-        const double yFrom = std::max(kFrame, swipe.cy - swipe.radius - half);
-        const double yTo = std::min(m_height - kFrame, swipe.cy + swipe.radius + half);
-        if (!Within(at.x, std::trunc(xFrom), std::trunc(xTo)) ||
-            !Within(at.y, std::trunc(yFrom), std::trunc(yTo)))
+        if (!Within(at.x, placed.xFrom, placed.xTo) || !Within(at.y, placed.yFrom, placed.yTo))
             return;
+        const Swipe& swipe = placed.swipe;
+        const double dx = at.x - swipe.cx, dy = at.y - swipe.cy;
+        const double distance2 = dx * dx + dy * dy;
+        if (distance2 < placed.nearest2 || distance2 > placed.farthest2) return;
+        const double half = swipe.width / 2;
         const double distance = std::hypot(at.x - swipe.cx, at.y - swipe.cy);
         const double across = std::abs(distance - swipe.radius) / half;
         if (across >= 1) return;
+        if (dx * placed.midX + dy * placed.midY < distance * placed.sectorCos) return;
         double angle = std::atan2(at.y - swipe.cy, at.x - swipe.cx) * (180.0 / kPi);
         while (angle < swipe.start) angle += 360;
         const double along = (angle - swipe.start) / (swipe.end - swipe.start);
@@ -209,23 +333,15 @@ private:
         MixTowards(rgb, kChalkDust, 0.09 * closeness * (speckle - 0.3));
     }
 
-    // The frame stands above the slate; light from the top left throws a
-    // soft shadow onto its top and left edges. The frame covers the rest.
-    void FrameShadow(double* rgb, Point at) const
-    {
-        const double fromTop = at.y - kFrame, fromLeft = at.x - kFrame;
-        const double fromBottom = m_height - kFrame - 1 - at.y;
-        const double fromRight = m_width - kFrame - 1 - at.x;
-        const double dark = 0.45 * std::exp(-fromTop / 2.2) + 0.40 * std::exp(-fromLeft / 2.2) +
-                            0.18 * std::exp(-fromBottom / 1.4) + 0.18 * std::exp(-fromRight / 1.4);
-        const double factor = 1 - std::min(0.6, dark);
-        for (int i = 0; i < 3; ++i) rgb[i] = rgb[i] * factor;
-    }
-
     // Which rail the point belongs to (corners mitred along the diagonal),
-    // how far in from the outer edge it lies, and where along the rail.
+    // how far in from the outer edge it lies, and where along the rail. The
+    // slate inside the frame keeps its colour.
     void Frame(double* rgb, Point at) const
     {
+        const double inside = kFrame - 0.5;
+        if (at.y >= inside && at.x >= inside && m_height - 1 - at.y >= inside &&
+            m_width - 1 - at.x >= inside)
+            return;
         struct Distance {
             Bar bar;
             double across, along;
@@ -338,6 +454,8 @@ private:
     std::vector<Rail> m_rails;
     std::vector<double> m_streaks;
     PythonRandom m_grain;
+    std::vector<PlacedSwipe> m_swipes;
+    std::vector<ColumnData> m_columns;
 };
 
 }  // namespace
@@ -350,7 +468,6 @@ RgbPicture DrawChalkboard(int dpi)
     picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
     Painter painter(dpi, picture.width, picture.height);
     for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            picture.pixels[static_cast<size_t>(y) * picture.width + x] = painter.Pixel(x, y);
+        painter.PaintRow(y, &picture.pixels[static_cast<size_t>(y) * picture.width]);
     return picture;
 }

@@ -28,16 +28,24 @@ PythonRandom::PythonRandom(uint32_t seed)
     m_state[0] = 0x80000000u;
 }
 
+// The next 624 words of state, in place. The loop is split where the
+// neighbours wrap around, so no word needs a remainder to find them.
+void PythonRandom::Twist()
+{
+    const auto mix = [this](int k, int next, int far) {
+        const uint32_t y = (m_state[k] & 0x80000000u) | (m_state[next] & 0x7fffffffu);
+        m_state[k] = m_state[far] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+    };
+    int k = 0;
+    for (; k < kSize - kShift; ++k) mix(k, k + 1, k + kShift);
+    for (; k < kSize - 1; ++k) mix(k, k + 1, k + kShift - kSize);
+    mix(kSize - 1, 0, kShift - 1);
+    m_index = 0;
+}
+
 uint32_t PythonRandom::Next()
 {
-    if (m_index >= kSize) {
-        for (int k = 0; k < kSize; ++k) {
-            const uint32_t y =
-                (m_state[k] & 0x80000000u) | (m_state[(k + 1) % kSize] & 0x7fffffffu);
-            m_state[k] = m_state[(k + kShift) % kSize] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
-        }
-        m_index = 0;
-    }
+    if (m_index >= kSize) Twist();
     uint32_t y = m_state[m_index++];
     y ^= y >> 11;
     y ^= (y << 7) & 0x9d2c5680u;

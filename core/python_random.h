@@ -13,6 +13,7 @@ public:
 
 private:
     uint32_t Next();
+    void Twist();
 
     static constexpr int kSize = 624;
     uint32_t m_state[kSize];

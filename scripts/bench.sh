@@ -8,13 +8,16 @@
 # see-through floor (and the bare one for reference), memory beside the floor
 # with the DLLs. CPU is the scheduler's account of every thread, in
 # nanoseconds (/proc/PID/task/*/schedstat). Board and floors run alternately in
-# one run and the medians are printed with their ratios: starts in 25 rounds
-# (TAVIRO_BENCH_START_ROUNDS), idle CPU and memory in 5 (TAVIRO_BENCH_ROUNDS);
-# then the cost of a tick, the memory over many ticks (TAVIRO_BENCH_TICKS,
-# default 100,000) and the credits control's per-tick cost.
+# one run and the medians are printed with their ratios: starts at 100, 125,
+# 150 and 200 % (LogPixels 96, 120, 144, 192), the floors started at the same
+# scale, in 11 rounds each (TAVIRO_BENCH_START_ROUNDS); idle CPU over 60 s and
+# memory in 3 rounds (TAVIRO_BENCH_ROUNDS); then the cost of a tick, the memory
+# over many ticks (TAVIRO_BENCH_TICKS, default 100,000) and the credits
+# control's per-tick cost.
 #
-# The starts are measured twice: with the session free to use every CPU, and
-# with all of it (display, Wine server, programs) on one CPU. Every Win32 call
+# The starts are measured with all of the session (display, Wine server,
+# programs) on one CPU, and with TAVIRO_BENCH_EVERY_CPU_STARTS=1 also first
+# with the session free to use every CPU. Every Win32 call
 # that asks the Wine server is a round trip between two processes; on a
 # virtual machine whose idle CPU sleeps, a round trip that wakes the other CPU
 # costs several times one on the same CPU, so a start that asks the server
@@ -22,7 +25,7 @@
 # stretched by the machine rather than by its own work. On one CPU the
 # figure is the programs' own. Runs build/win32/Taviro.exe by the route the
 # tests use (scripts/lib/test-target.sh) and prints it. Not a test: it judges
-# nothing. Takes about seven minutes.
+# nothing. Takes about nine minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -62,8 +65,11 @@ move_session_to_one_cpu() {
   start_wineserver
   ONE_CPU=$cpu
 }
-echo "starts, the session on every CPU ($(nproc) here):"
-run_bench 'Bench.DISABLED_Starts'
+if [ "${TAVIRO_BENCH_EVERY_CPU_STARTS:-0}" = 1 ]; then
+  echo "starts, the session on every CPU ($(nproc) here):"
+  run_bench 'Bench.DISABLED_Starts'
+fi
+echo "idle and memory, the session on every CPU ($(nproc) here):"
 run_bench 'Bench.DISABLED_BoardBesideTheFloors'
 run_bench 'Bench.DISABLED_ManyTicksStayFlat'
 echo "credits control:"

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "core/settings_keys.h"
 #include "resource.h"
@@ -17,7 +18,7 @@
 namespace {
 
 const int kBoardCloseCommand = 32773;
-const DWORD kIdleWindowMs = 20000;
+const DWORD kIdleWindowMs = 60000;
 
 // Wine keeps no per-process memory counts and reads other processes' CPU
 // times in whole clock ticks, so both come from the Linux side through drive
@@ -208,31 +209,44 @@ void WarmUp(const std::vector<Kind>& kinds)
 
 }  // namespace
 
-// Starts alone, in more rounds than the idle figures, as start is the figure
-// that moves most from one start to the next: in each round the board and
-// the floors start one after another, in an order that turns each round, and
-// each ends (and its end is waited for) a second before the next starts.
+// Starts alone at each display scale, in more rounds than the idle figures,
+// as start is the figure that moves most from one start to the next: at each
+// scale (LogPixels, read by a program when it starts) the board and the
+// floors start one after another, in an order that turns each round, and
+// each ends (and its end is waited for) a second before the next starts. One
+// start of each at the scale first, not counted.
 TEST(Bench, DISABLED_Starts)
 {
-    const int rounds = EnvInt("TAVIRO_BENCH_START_ROUNDS", 25);
+    const int rounds = EnvInt("TAVIRO_BENCH_START_ROUNDS", 11);
     // The floor with the DLLs is set beside the board's memory, not its start.
     const std::vector<Kind> kinds = {FullBoard(), BareFloor(), SeeThroughFloor()};
-    WarmUp(kinds);
-    Samples samples;
-    for (int round = 0; round < rounds; ++round) {
-        for (size_t i = 0; i < kinds.size(); ++i) {
-            const Kind& kind = kinds[(round + i) % kinds.size()];
-            Pause(1000);
-            Program program(kind.exe, FolderFor(kind, "bench-start"));
-            samples["start"][kind.name].push_back(program.ShownMs());
+    const int scales[] = {96, 120, 144, 192};
+    std::map<int, Samples> byScale;
+    for (int dpi : scales) {
+        SystemDpi systemDpi(dpi);
+        WarmUp(kinds);
+        Samples& samples = byScale[dpi];
+        for (int round = 0; round < rounds; ++round) {
+            for (size_t i = 0; i < kinds.size(); ++i) {
+                const Kind& kind = kinds[(round + i) % kinds.size()];
+                Pause(1000);
+                Program program(kind.exe, FolderFor(kind, "bench-start"));
+                samples["start"][kind.name].push_back(program.ShownMs());
+            }
         }
     }
     std::printf("medians of %d starts %21s %14s %8s\n", rounds, "board", "floor", "ratio");
-    PrintRow("start to first shown window", "ms", samples, "start", "board", "bare floor");
-    PrintRow("", "ms", samples, "start", "board", "see-through floor");
+    for (int dpi : scales) {
+        char label[64];
+        std::snprintf(label, sizeof label, "start at %d %% (%d dpi)", dpi * 100 / 96, dpi);
+        PrintRow(label, "ms", byScale[dpi], "start", "board", "bare floor");
+        PrintRow("", "ms", byScale[dpi], "start", "board", "see-through floor");
+    }
     std::printf("every start:\n");
-    for (const Kind& kind : kinds)
-        PrintRounds(kind.name + std::string(", ms"), samples["start"][kind.name]);
+    for (int dpi : scales)
+        for (const Kind& kind : kinds)
+            PrintRounds(kind.name + (", " + std::to_string(dpi) + " dpi, ms"),
+                        byScale[dpi]["start"][kind.name]);
 }
 
 // Rounds of: the board (full mode) and the three floors started one after
@@ -240,7 +254,7 @@ TEST(Bench, DISABLED_Starts)
 // in the other two modes left to idle side by side over the same seconds.
 TEST(Bench, DISABLED_BoardBesideTheFloors)
 {
-    const int rounds = EnvInt("TAVIRO_BENCH_ROUNDS", 5);
+    const int rounds = EnvInt("TAVIRO_BENCH_ROUNDS", 3);
     const std::string board = std::getenv("TAVIRO_EXE");
     const std::vector<Kind> turning = {FullBoard(), BareFloor(), FloorWithTheDlls(),
                                        SeeThroughFloor()};
@@ -280,11 +294,11 @@ TEST(Bench, DISABLED_BoardBesideTheFloors)
     }
     std::printf("\nmedians of %d rounds %19s %14s %8s\n", rounds, "board", "floor", "ratio");
     const char* idle = "idle CPU";
-    PrintRow("CPU over 20 s idle, full mode", "ms", samples, idle, "board", "see-through floor");
+    PrintRow("CPU over 60 s idle, full mode", "ms", samples, idle, "board", "see-through floor");
     PrintRow("", "ms", samples, idle, "board", "bare floor");
-    PrintRow("CPU over 20 s idle, compact mode", "ms", samples, idle, "compact",
+    PrintRow("CPU over 60 s idle, compact mode", "ms", samples, idle, "compact",
              "see-through floor");
-    PrintRow("CPU over 20 s idle, motto only", "ms", samples, idle, "motto only",
+    PrintRow("CPU over 60 s idle, motto only", "ms", samples, idle, "motto only",
              "see-through floor");
     PrintRow("private memory, full mode", "KiB", samples, "memory", "board", "floor with the DLLs");
     std::printf("every round:\n");

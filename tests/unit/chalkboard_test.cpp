@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "chalkboard_reference.h"
+
 namespace {
 
 uint32_t At(const RgbPicture& picture, int x, int y)
@@ -51,6 +53,28 @@ TEST(Chalkboard, AtLargerScalesKeepsItsPartsInTheirPlaces)
         EXPECT_TRUE(isWood(At(picture, scaled(5), c.height / 2)));
         EXPECT_FALSE(isWood(At(picture, scaled(100), scaled(100))));
         EXPECT_GT(At(picture, scaled(488), scaled(296)) & 0xFF, 0xB0u) << "a white chalk stick";
+    }
+}
+
+// The board draws the picture with what depends on a row or a column alone
+// worked out once; pixel for pixel it is the picture drawn the plain way, at
+// the drawn scales and between them, the frame's mitred corners included.
+TEST(Chalkboard, IsThePictureDrawnPixelByPixelAtEveryScale)
+{
+    for (int dpi : {96, 97, 110, 120, 144, 150, 192, 200}) {
+        const RgbPicture fast = DrawChalkboard(dpi);
+        const RgbPicture plain = ReferenceChalkboard(dpi);
+        ASSERT_EQ(plain.width, fast.width) << dpi;
+        ASSERT_EQ(plain.height, fast.height) << dpi;
+        ASSERT_EQ(plain.pixels.size(), fast.pixels.size()) << dpi;
+        size_t unlike = 0, first = plain.pixels.size();
+        for (size_t i = 0; i < plain.pixels.size(); ++i)
+            if (plain.pixels[i] != fast.pixels[i]) {
+                ++unlike;
+                first = std::min(first, i);
+            }
+        EXPECT_EQ(0u, unlike) << dpi << " dpi, first at (" << first % plain.width << ", "
+                              << first / plain.width << ")";
     }
 }
 
