@@ -103,13 +103,17 @@ run_shards() {
 # The test that touches every library the board loads on first use runs
 # alone first: a board that dies on such a call ends the run in seconds.
 first=EveryLibrary.*
+# A display change outlasts its test in the session, so it runs after the
+# shards, in the first test's session, with nothing after it.
+display_change=DisplayChange.*
 status=0
 if [ -n "$shard" ]; then
-  run_driver "-$first" || status=$?
+  run_driver "-$first:$display_change" || status=$?
 elif [ -n "${1:-}" ]; then
   run_driver "$1" || status=$?
 elif run_driver "$first"; then
   run_shards || status=$?
+  run_driver "$display_change" || status=$?
 else
   status=$?
   echo "end-to-end: the first test failed, so the board cannot be trusted to run; the rest were not run" >&2

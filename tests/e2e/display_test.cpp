@@ -70,8 +70,8 @@ int RunInsideDisplayChange(int argc, char** argv)
         boards.push_back(std::make_unique<Board>(argv[i]));
         if (!boards.back()->WaitForWindow()) return 2;
     }
-    // The boards that ask the shell for their icon first are done with their start.
-    Pause(1500);
+    // A board that has ticked once is done with its start, its icon included.
+    for (auto& board : boards) WaitForRepaints(board->Item(IDC_BOARD_SECONDS), 1);
     std::vector<RECT> before;
     for (auto& board : boards) before.push_back(WindowRectOf(board->Window()));
     DEVMODEA mode{};
@@ -89,7 +89,8 @@ int RunInsideDisplayChange(int argc, char** argv)
             return true;
         },
         5000);
-    Pause(1000);
+    // A tick after the move: anything the boards posted themselves has run.
+    for (auto& board : boards) WaitForRepaints(board->Item(IDC_BOARD_SECONDS), 1);
     out << changed << " " << ::GetSystemMetrics(SM_CXSCREEN) << " "
         << ::GetSystemMetrics(SM_CYSCREEN) << " " << RectText(work) << "\n";
     for (size_t i = 0; i < boards.size(); ++i)
@@ -102,9 +103,10 @@ int RunInsideDisplayChange(int argc, char** argv)
     return 0;
 }
 
+// Wine leaves the session's display at the virtual desktop's size afterwards (Wine 10 at none
+// at all), so scripts/e2e.sh runs this test after all the others of its session.
 TEST(DisplayChange, BoardsStayOnTheSmallerScreen)
 {
-    const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
     std::vector<std::string> folders;
     for (const Case& c : kCases) folders.push_back(FolderFor(c));
     const std::string result = FreshFolder("display-result") + "\\result.txt";
@@ -127,8 +129,6 @@ TEST(DisplayChange, BoardsStayOnTheSmallerScreen)
         90000);
     ::CloseHandle(process.hProcess);
     ASSERT_TRUE(ended) << "the boards inside the virtual desktop reported";
-    EXPECT_TRUE(WaitUntil([&] { return ::GetSystemMetrics(SM_CXSCREEN) == screenWidth; }, 5000))
-        << "the display mode went back for the tests that follow";
 
     std::istringstream in(ReadFileBytes(result));
     LONG changed = -1;
