@@ -119,8 +119,8 @@ struct Screens {
 };
 
 // The window's area with the board and, the board hidden, the desktop: where
-// both are the same the board is see-through. A 200 % board is taller than
-// the test display; only what lies on the screen can be read.
+// both are the same the board is see-through. Only what lies on the screen
+// can be read.
 Screens CaptureWithAndWithout(const Board& board)
 {
     RECT area = WindowRectOf(board.Window());
