@@ -40,9 +40,9 @@ without_scale_tests() {  # gtest filter: the same, less the scale tests
   case "$1" in *-*) echo "$1:$negative" ;; *) echo "$1-$negative" ;; esac
 }
 
-# The main pass's screen; a scale session's goes with its scale.
-export TAVIRO_SCREEN=${TAVIRO_SCREEN:-2560x1600}
-[ -n "$scale" ] && TAVIRO_SCREEN=$(screen_for_dpi "$scale")
+# The main pass runs at 100 % on the session's usual screen (1280x800); a
+# scale session's screen goes with its scale.
+[ -n "$scale" ] && export TAVIRO_SCREEN=$(screen_for_dpi "$scale")
 # Shards and scale sessions look for a free display in ranges of their own,
 # above the run's own first number, so runs from several checkouts at once
 # keep apart.

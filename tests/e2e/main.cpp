@@ -21,9 +21,9 @@ void SeeThePhysicalScreen()
 
 int main(int argc, char** argv)
 {
-    SeeThePhysicalScreen();
     const int inside = RunInsideDisplayChange(argc, argv);
     if (inside >= 0) return inside;
+    SeeThePhysicalScreen();
     ::testing::InitGoogleTest(&argc, argv);
     // Far above the slowest test (about 30 s, a fetch waiting out its deadline).
     InstallTestWatchdog(TestLimitSeconds(150));
