@@ -7,25 +7,54 @@
 # prefix, Wine server): most of a test's time is waiting for a board. One test
 # that outlives TAVIRO_E2E_TEST_LIMIT seconds (default 150) ends its driver.
 # TAVIRO_WINE=10 runs the same exe and driver, built here, under Wine 10 in
-# the Debian 13 root (scripts/lib/trixie-root.sh).
+# the Debian 13 root (scripts/lib/trixie-root.sh). The display-scale tests run
+# last, each in sessions started at its scales (see scale_dpis below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shard=${TAVIRO_E2E_SHARD:-}  # "index/count" when run by another e2e.sh
-[ -n "$shard" ] || [ -n "${TAVIRO_IN_TRIXIE:-}" ] || scripts/build.sh >/dev/null
+scale=${TAVIRO_E2E_SCALE:-}  # a DPI when run by another e2e.sh for its scale pass
+[ -n "$shard$scale" ] || [ -n "${TAVIRO_IN_TRIXIE:-}" ] || scripts/build.sh >/dev/null
 source scripts/lib/platform.sh
 if enter_platform; then exec scripts/lib/trixie-enter.sh scripts/e2e.sh "$@"; fi
 export TAVIRO_PRIVATE_DISPLAY=1
-# A 2560x1600 screen, on which Windows offers every scale the tests use
-# (100 to 200 %), so a dialog scaled for 200 % can lie on it whole.
-export TAVIRO_SCREEN=${TAVIRO_SCREEN:-2560x1600}
-# Shards look for a free display in ranges of their own, above the run's own
-# first number, so runs from several checkouts at once keep apart.
-[ -n "$shard" ] || export TAVIRO_DISPLAY_BASE=${TAVIRO_DISPLAY_FIRST:-90}
+
+# The tests that need a session started at a display scale, as a Windows user
+# meets one (a running session keeps its display's scale), and their scales.
+declare -A scale_dpis=(
+  [BoardScale.EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture]="96 120 144 192"
+  [DialogScale.EveryDialogLiesOnTheScreenWithAllItsControlsFrom125To200Percent]="120 144 192"
+  [CreditsScale.AtTwoHundredPercentTheTextMovesTwoPixelsATick]="192"
+)
+# The smallest screen each scale usually comes with: Windows suggests 125 %
+# for 1366x768 and 1920x1080 laptops, 150 % for 1920x1080, 200 % for 2560x1600.
+screen_for_dpi() {
+  case "$1" in
+  96 | 120) echo 1366x768 ;;
+  144) echo 1920x1080 ;;
+  *) echo 2560x1600 ;;
+  esac
+}
+without_scale_tests() {  # gtest filter: the same, less the scale tests
+  local negative
+  negative=$(IFS=:; echo "${!scale_dpis[*]}")
+  case "$1" in *-*) echo "$1:$negative" ;; *) echo "$1-$negative" ;; esac
+}
+
+# The main pass runs at 100 % on the session's usual screen (1280x800); a
+# scale session's screen goes with its scale.
+[ -n "$scale" ] && export TAVIRO_SCREEN=$(screen_for_dpi "$scale")
+# Shards and scale sessions look for a free display in ranges of their own,
+# above the run's own first number, so runs from several checkouts at once
+# keep apart.
+[ -n "$shard$scale" ] || export TAVIRO_DISPLAY_BASE=${TAVIRO_DISPLAY_FIRST:-90}
 [ -n "$shard" ] && export TAVIRO_DISPLAY_FIRST=$((TAVIRO_DISPLAY_BASE + 10 + 20 * ${shard%/*}))
+[ -n "$scale" ] && export TAVIRO_DISPLAY_FIRST=$((TAVIRO_DISPLAY_BASE + 60))
 source scripts/lib/wine-session.sh
 require_test_route
-[ -n "$shard" ] || echo "end-to-end on $(platform_name), $("$WINE" --version): $TEST_BUILD/Taviro.exe by the route: $TEST_ROUTE ($TEST_REASON)"
-begin_session
+[ -n "$shard$scale" ] || echo "end-to-end on $(platform_name), $("$WINE" --version): $TEST_BUILD/Taviro.exe by the route: $TEST_ROUTE ($TEST_REASON)"
+[ -n "$scale" ] && echo "end-to-end: a session started at $scale dpi on a $TAVIRO_SCREEN screen"
+TAVIRO_SESSION_DPI=$scale begin_session
+[ -n "$scale" ] && export TAVIRO_E2E_SESSION_DPI="$scale"
 driver_environment "$TEST_BUILD"
 # The Wine processes of the run, and only they (the library is as wide as
 # they are), get the clock-shifting library; a board started after the driver
@@ -100,6 +129,44 @@ run_shards() {
   return "$status"
 }
 
+# The tests the filter selects, one full name a line.
+selected_tests() {  # filter
+  "$WINE" "$TEST_BUILD/taviro_e2e.exe" --gtest_list_tests --gtest_filter="$1" 2>/dev/null |
+    tr -d '\r' | awk '/^[^ ]/ {suite=$1} /^  [^ ]/ {print suite $1}'
+}
+
+# The scale tests the filter selects, each in a fresh session (display,
+# prefix, Wine server) started at each of its scales, one after another:
+# the 100 % session leaves its measurements for the others to compare with.
+run_scale_pass() {  # filter
+  local tests dpi test part status=0
+  tests=$(selected_tests "$1")
+  export TAVIRO_E2E_SCALE_NOTES
+  TAVIRO_E2E_SCALE_NOTES=$(mkdir -p "$SESSION/scale-notes" && winpath "$SESSION/scale-notes")
+  for dpi in 96 120 144 192; do
+    local filter=""
+    for test in $tests; do
+      [[ " ${scale_dpis[$test]:-} " == *" $dpi "* ]] && filter+="${filter:+:}$test"
+    done
+    [ -n "$filter" ] || continue
+    part="$SESSION/scale-$dpi.log"
+    TAVIRO_E2E_SCALE=$dpi TAVIRO_E2E_LIMIT=$((limit - (SECONDS - started))) \
+      scripts/e2e.sh "$filter" >"$part" 2>&1 &
+    local child=$!
+    tail -n +1 -s 0.2 -f --pid="$child" "$part" | sed -u "s|^|[$dpi dpi] |" &
+    local streamer=$!
+    wait "$child" || status=$?
+    wait "$streamer" || true
+    cat "$part" >>"$log"
+  done
+  return "$status"
+}
+
+# Whether the filter selects any test outside the scale pass.
+selects_main_tests() {  # filter
+  [ -n "$(selected_tests "$(without_scale_tests "$1")")" ]
+}
+
 # The test that touches every library the board loads on first use runs
 # alone first: a board that dies on such a call ends the run in seconds.
 first=EveryLibrary.*
@@ -108,12 +175,16 @@ first=EveryLibrary.*
 display_change=DisplayChange.*
 status=0
 if [ -n "$shard" ]; then
-  run_driver "-$first:$display_change" || status=$?
-elif [ -n "${1:-}" ]; then
+  run_driver "$(without_scale_tests "-$first:$display_change")" || status=$?
+elif [ -n "$scale" ]; then
   run_driver "$1" || status=$?
+elif [ -n "${1:-}" ]; then
+  if selects_main_tests "$1"; then run_driver "$(without_scale_tests "$1")" || status=$?; fi
+  run_scale_pass "$1" || status=$?
 elif run_driver "$first"; then
   run_shards || status=$?
   run_driver "$display_change" || status=$?
+  run_scale_pass "*" || status=$?
 else
   status=$?
   echo "end-to-end: the first test failed, so the board cannot be trusted to run; the rest were not run" >&2
@@ -122,9 +193,9 @@ passed=$(grep -c '^\[       OK \]' "$log" || true)
 failed=$(grep -c '^\[  FAILED  \] .*(' "$log" || true)
 [ -n "$hung" ] && failed=$((failed + 1))
 hung_elsewhere=$(grep -c '^end-to-end: stopped after' "$log" || true)
-[ -z "$shard" ] && failed=$((failed + hung_elsewhere))
+[ -z "$shard$scale" ] && failed=$((failed + hung_elsewhere))
 skipped=$(grep -c '^\[  SKIPPED \] .*(' "$log" || true)
-[ -z "$shard" ] && [ "$skipped" -gt 0 ] &&
+[ -z "$shard$scale" ] && [ "$skipped" -gt 0 ] &&
   echo "end-to-end: $skipped skipped on this platform, each with its reason in the log"
 echo "end-to-end: $passed passed, $failed failed in $((SECONDS - started)) s"
 exit "$status"

@@ -36,7 +36,8 @@ make_locale() {
   { export LC_ALL=zh_CN.UTF-8; } 2>/dev/null
 }
 
-# The screen is TAVIRO_SCREEN pixels (default 1280x800).
+# The screen is TAVIRO_SCREEN pixels (default 1280x800); a session started at
+# a display scale gets a screen that goes with it (scripts/e2e.sh).
 start_display() {
   if [ -n "${DISPLAY:-}" ] && [ -z "${TAVIRO_PRIVATE_DISPLAY:-}" ]; then return; fi
   local n screen=${TAVIRO_SCREEN:-1280x800}
@@ -84,6 +85,25 @@ ctl.!default { type hw card 0 }
 ASOUND
 }
 
+# The display scale (LogPixels) the session starts at, written into the
+# copied prefix before its Wine server reads it: as on Windows, the display
+# keeps the scale it started with (Wine 10 does; Wine 8 reads LogPixels anew).
+set_prefix_dpi() {  # dpi
+  python3 - "$WINEPREFIX/user.reg" "$1" <<'PY'
+import re, sys
+path, dpi = sys.argv[1], int(sys.argv[2])
+text = open(path, encoding="latin-1").read()
+text = re.sub(r'\n"LogPixels"=dword:[0-9a-f]+', "", text)
+line = f'"LogPixels"=dword:{dpi:08x}'
+section = re.search(r'^\[Control Panel\\\\Desktop\][^\n]*\n(#time=[^\n]*\n)?', text, re.M)
+if section:
+    text = text[:section.end()] + line + "\n" + text[section.end():]
+else:
+    text += f"\n[Control Panel\\\\Desktop]\n{line}\n"
+open(path, "w", encoding="latin-1").write(text)
+PY
+}
+
 # Wine's own services start with the first program and keep its output open;
 # start them here with no output, so pipes of later programs close at exit.
 start_wineserver() {
@@ -102,6 +122,7 @@ begin_session() {
   make_locale
   start_display
   make_prefix
+  [ -z "${TAVIRO_SESSION_DPI:-}" ] || set_prefix_dpi "$TAVIRO_SESSION_DPI"
   start_wineserver
   trap end_session EXIT
 }

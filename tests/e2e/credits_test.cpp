@@ -138,9 +138,7 @@ std::vector<int> ScrollSteps(const std::function<Capture()>& capture, Capture ea
 // as many lines pass each second as at 100 %.
 TEST(CreditsScale, AtTwoHundredPercentTheTextMovesTwoPixelsATick)
 {
-    const std::string unreachable = WhyDisplayScaleCannotChange();
-    if (!unreachable.empty()) GTEST_SKIP() << unreachable;
-    const SystemDpi systemDpi(192);
+    if (SessionDpi() != 192) GTEST_SKIP() << kRunsInScaleSessions;
     Board board(FreshFolder("credits-200"));
     ASSERT_TRUE(board.WaitForWindow());
     PostCommand(board.Window(), ID_MENU_ABOUT);

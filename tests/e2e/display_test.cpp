@@ -103,8 +103,8 @@ int RunInsideDisplayChange(int argc, char** argv)
     return 0;
 }
 
-// Wine leaves the session's display at the virtual desktop's size afterwards (Wine 10 at none
-// at all), so scripts/e2e.sh runs this test after all the others of its session.
+// Wine can leave the session's display at another size once the virtual desktop ends, so
+// scripts/e2e.sh runs this test after all the others of its session.
 TEST(DisplayChange, BoardsStayOnTheSmallerScreen)
 {
     std::vector<std::string> folders;

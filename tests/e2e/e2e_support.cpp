@@ -457,38 +457,32 @@ RECT ClientRectOnScreen(HWND window)
     return rect;
 }
 
-std::string WhyDisplayScaleCannotChange()
+int SessionDpi()
 {
-    using WineVersion = const char*(__cdecl*)();
-    const auto version = reinterpret_cast<WineVersion>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleA("ntdll.dll"), "wine_get_version")));
-    if (!version || std::atoi(version()) < 10) return "";
-    return std::string("Wine ") + version() +
-           " keeps the display at the scale its session started with: a scale set during the "
-           "run reaches only the system DPI, never a per-monitor aware board's window";
+    const char* dpi = std::getenv("TAVIRO_E2E_SESSION_DPI");
+    return dpi ? std::atoi(dpi) : 0;
 }
 
-SystemDpi::SystemDpi(int dpi)
+const char kRunsInScaleSessions[] =
+    "runs in the sessions scripts/e2e.sh starts at each of its display scales";
+
+namespace {
+std::string ScaleNotePath(const std::string& name)
 {
-    ::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
-                      KEY_READ | KEY_WRITE, nullptr, &m_key, nullptr);
-    DWORD size = sizeof m_old;
-    m_hadOld = ::RegQueryValueExA(m_key, "LogPixels", nullptr, nullptr,
-                                  reinterpret_cast<BYTE*>(&m_old), &size) == ERROR_SUCCESS;
-    Set(dpi);
+    const char* folder = std::getenv("TAVIRO_E2E_SCALE_NOTES");
+    return folder ? std::string(folder) + "\\" + name + ".txt" : std::string();
+}
+}  // namespace
+
+void NoteForLaterScales(const std::string& name, int value)
+{
+    const std::string path = ScaleNotePath(name);
+    if (!path.empty()) WriteFileBytes(path, std::to_string(value));
 }
 
-SystemDpi::~SystemDpi()
+int NotedByEarlierScale(const std::string& name)
 {
-    if (m_hadOld)
-        Set(m_old);
-    else
-        ::RegDeleteValueA(m_key, "LogPixels");
-    ::RegCloseKey(m_key);
-}
-
-void SystemDpi::Set(DWORD dpi)
-{
-    ::RegSetValueExA(m_key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
-                     sizeof dpi);
+    const std::string path = ScaleNotePath(name);
+    if (path.empty() || ::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) return -1;
+    return std::atoi(ReadFileBytes(path).c_str());
 }

@@ -69,27 +69,17 @@ private:
     bool m_mayEnd = false;
 };
 
-// Empty where a scale set during the run (LogPixels) reaches the boards the
-// test starts, as on Wine 8; else why not, naming the platform. Wine 10
-// keeps the display's DPI (what a per-monitor aware window gets) at the
-// scale of the session's start, so boards there cannot show another.
-std::string WhyDisplayScaleCannotChange();
-
-// Sets the system DPI (LogPixels) that boards started from now on see, as
-// Windows does for a display scale; puts the old value back when it goes.
-class SystemDpi {
-public:
-    explicit SystemDpi(int dpi);
-    ~SystemDpi();
-    SystemDpi(const SystemDpi&) = delete;
-    SystemDpi& operator=(const SystemDpi&) = delete;
-
-private:
-    void Set(DWORD dpi);
-    HKEY m_key = nullptr;
-    DWORD m_old = 0;
-    bool m_hadOld = false;
-};
+// The display scale (DPI) the driver's session was started at, as
+// scripts/e2e.sh starts one for each scale (TAVIRO_E2E_SESSION_DPI); 0 in any
+// other session. A running session keeps its display's scale, as on Windows.
+int SessionDpi();
+// Why a display-scale test does not run in this session: it runs in the
+// sessions scripts/e2e.sh starts at each of its scales.
+extern const char kRunsInScaleSessions[];
+// A figure one scale session notes for the next sessions of the same run
+// (TAVIRO_E2E_SCALE_NOTES); -1 when none was noted.
+void NoteForLaterScales(const std::string& name, int value);
+int NotedByEarlierScale(const std::string& name);
 
 // Every child window of a window, at any depth.
 std::vector<HWND> ChildWindowsOf(HWND parent);

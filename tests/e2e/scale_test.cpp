@@ -1,6 +1,6 @@
-// The board at display scales of 100 to 200 %: under Wine the system DPI
-// (LogPixels) is what a board sees, read when it starts, so each case sets
-// it for the boards it starts and puts it back afterwards.
+// The board at display scales of 100 to 200 %, as a Windows user meets one: a
+// session started at the scale on a screen that goes with it. scripts/e2e.sh
+// runs these tests once in a session started at each of their scales.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -119,8 +119,8 @@ struct Screens {
 };
 
 // The window's area with the board and, the board hidden, the desktop: where
-// both are the same the board is see-through. A 200 % board is taller than
-// the test display; only what lies on the screen can be read.
+// both are the same the board is see-through. Only what lies on the screen
+// can be read.
 Screens CaptureWithAndWithout(const Board& board)
 {
     RECT area = WindowRectOf(board.Window());
@@ -156,106 +156,103 @@ bool InsideAny(const std::vector<RECT>& rects, int x, int y)
 
 TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
 {
-    const std::string unreachable = WhyDisplayScaleCannotChange();
-    if (!unreachable.empty()) GTEST_SKIP() << unreachable;
-    int titleSeeThroughAt96 = 0;
-    for (int dpi : {96, 120, 144, 192}) {
-        SystemDpi systemDpi(dpi);
-        BoardOptions options;
-        options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
-        Board board(FolderWithTypedMotto("scale"), options);
-        ASSERT_TRUE(board.WaitForWindow()) << dpi;
-        const auto scaled = [dpi](int length) { return ScaleLength(length, dpi); };
-        ASSERT_TRUE(WaitUntil([&] {
-            const RECT rect = WindowRectOf(board.Item(IDC_BOARD_DAYS));
-            return rect.bottom - rect.top == DigitCellHeight(dpi);
-        })) << dpi
-            << " dpi: the days board is "
-            << WindowRectOf(board.Item(IDC_BOARD_DAYS)).bottom -
-                   WindowRectOf(board.Item(IDC_BOARD_DAYS)).top
-            << " high, the window "
-            << WindowRectOf(board.Window()).right - WindowRectOf(board.Window()).left << " wide";
+    const int dpi = SessionDpi();
+    if (dpi == 0) GTEST_SKIP() << kRunsInScaleSessions;
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
+    Board board(FolderWithTypedMotto("scale"), options);
+    ASSERT_TRUE(board.WaitForWindow()) << dpi;
+    const auto scaled = [dpi](int length) { return ScaleLength(length, dpi); };
+    ASSERT_TRUE(WaitUntil([&] {
+        const RECT rect = WindowRectOf(board.Item(IDC_BOARD_DAYS));
+        return rect.bottom - rect.top == DigitCellHeight(dpi);
+    })) << dpi
+        << " dpi: the days board is "
+        << WindowRectOf(board.Item(IDC_BOARD_DAYS)).bottom -
+               WindowRectOf(board.Item(IDC_BOARD_DAYS)).top
+        << " high, the window "
+        << WindowRectOf(board.Window()).right - WindowRectOf(board.Window()).left << " wide";
 
-        // The window: 624 by 412 at 100 %, in the top right corner.
-        RECT client{};
-        ::GetClientRect(board.Window(), &client);
-        EXPECT_EQ(scaled(kWindowWidth), client.right) << dpi;
-        EXPECT_EQ(scaled(kWindowHeight), client.bottom) << dpi;
-        RECT workArea{};
-        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-        const RECT window = WindowRectOf(board.Window());
-        EXPECT_EQ(workArea.right - scaled(5), window.right) << dpi;
-        EXPECT_EQ(workArea.top + scaled(5), window.top) << dpi;
+    // The window: 624 by 412 at 100 %, in the top right corner.
+    RECT client{};
+    ::GetClientRect(board.Window(), &client);
+    EXPECT_EQ(scaled(kWindowWidth), client.right) << dpi;
+    EXPECT_EQ(scaled(kWindowHeight), client.bottom) << dpi;
+    RECT workArea{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+    const RECT window = WindowRectOf(board.Window());
+    EXPECT_EQ(workArea.right - scaled(5), window.right) << dpi;
+    EXPECT_EQ(workArea.top + scaled(5), window.top) << dpi;
 
-        ExpectBoardsDrawnFromStrip(board.Window(), dpi);
+    ExpectBoardsDrawnFromStrip(board.Window(), dpi);
 
-        const Screens screens = CaptureWithAndWithout(board);
-        // The chalkboard covers the same share of the window as at 100 %:
-        // opaque up to its scaled right and bottom edges, see-through beyond.
-        const int right = scaled(kChalkboardWidth), bottom = scaled(kChalkboardHeight);
-        EXPECT_FALSE(SeeThrough(screens, right - 1, bottom / 2)) << dpi;
-        EXPECT_TRUE(SeeThrough(screens, right + 1, bottom / 2)) << dpi;
-        EXPECT_FALSE(SeeThrough(screens, right / 2, bottom - 1)) << dpi;
-        EXPECT_TRUE(SeeThrough(screens, right / 2, bottom + 1)) << dpi;
+    const Screens screens = CaptureWithAndWithout(board);
+    // The chalkboard covers the same share of the window as at 100 %:
+    // opaque up to its scaled right and bottom edges, see-through beyond.
+    const int right = scaled(kChalkboardWidth), bottom = scaled(kChalkboardHeight);
+    EXPECT_FALSE(SeeThrough(screens, right - 1, bottom / 2)) << dpi;
+    EXPECT_TRUE(SeeThrough(screens, right + 1, bottom / 2)) << dpi;
+    EXPECT_FALSE(SeeThrough(screens, right / 2, bottom - 1)) << dpi;
+    EXPECT_TRUE(SeeThrough(screens, right / 2, bottom + 1)) << dpi;
 
-        // Where no text or board lies, the chalkboard shows exactly the
-        // picture drawn for the scale; at 100 % that is the picture in the
-        // exe, as before.
-        std::vector<DWORD> picture;
-        if (dpi == kBaseDpi) {
-            ASSERT_TRUE(BitmapResourcePixels(std::getenv("TAVIRO_EXE"), IDB_CHALKBOARD,
-                                             kChalkboardWidth, kChalkboardHeight, &picture));
-        } else {
-            const RgbPicture drawn = DrawChalkboard(dpi);
-            picture.assign(drawn.pixels.begin(), drawn.pixels.end());
-        }
-        std::vector<RECT> controls;
-        for (int id : {IDC_TITLE, IDC_DAY_UNIT, IDC_MOTTO, IDC_BOARD_DAYS, IDC_BOARD_HOURS,
-                       IDC_BOARD_MINUTES, IDC_BOARD_SECONDS, IDC_MOTTO_HEADING, IDC_HOUR_UNIT,
-                       IDC_MINUTE_UNIT, IDC_SECOND_UNIT})
-            controls.push_back(ItemRectInWindow(board.Window(), id));
-        int wrong = 0, compared = 0;
-        for (int y = 0; y < bottom; y += 3)
-            for (int x = 0; x < right; x += 3) {
-                if (InsideAny(controls, x, y)) continue;
-                const DWORD rgb = picture[static_cast<size_t>(y) * right + x];
-                ++compared;
-                wrong += screens.withBoard.At(x, y) !=
-                         RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-            }
-        EXPECT_GT(compared, 1000) << dpi;
-        EXPECT_EQ(0, wrong) << "chalkboard pixels unlike the picture at " << dpi << " dpi";
-
-        // The white title is see-through in its letters, exactly the key
-        // colour: letters of a font made for the DPI cover scale² as much.
-        // Their smoothed edges stay about a pixel wide, so the larger the
-        // letters, the larger the share of them that is see-through; a
-        // stretched picture would blur the edges wider and lose more.
-        const int titleSeeThrough =
-            SeeThroughIn(screens, ItemRectInWindow(board.Window(), IDC_TITLE));
-        if (dpi == kBaseDpi) titleSeeThroughAt96 = titleSeeThrough;
-        const double scaledArea = titleSeeThroughAt96 * (dpi / 96.0) * (dpi / 96.0);
-        EXPECT_GT(titleSeeThrough, 300) << dpi;
-        EXPECT_GE(titleSeeThrough, scaledArea * 0.95) << dpi;
-        EXPECT_LE(titleSeeThrough, scaledArea * 1.35) << dpi;
-
-        // The motto, its heading and signature (all in the motto colour) lie
-        // on the slate, inside the frame.
-        RECT motto{LONG_MAX, LONG_MAX, -1, -1};
-        for (int y = 0; y < screens.withBoard.Height(); ++y)
-            for (int x = 0; x < screens.withBoard.Width(); ++x)
-                if (screens.withBoard.At(x, y) == RGB(0, 255, 255)) {
-                    motto.left = std::min<LONG>(motto.left, x);
-                    motto.top = std::min<LONG>(motto.top, y);
-                    motto.right = std::max<LONG>(motto.right, x + 1);
-                    motto.bottom = std::max<LONG>(motto.bottom, y + 1);
-                }
-        ASSERT_GE(motto.right, 0) << "the motto shows at " << dpi;
-        EXPECT_GE(motto.left, scaled(kFrame)) << dpi;
-        EXPECT_GE(motto.top, scaled(kFrame)) << dpi;
-        EXPECT_LE(motto.right, right - scaled(kFrame)) << dpi;
-        EXPECT_LE(motto.bottom, bottom - scaled(kFrame)) << dpi;
+    // Where no text or board lies, the chalkboard shows exactly the
+    // picture drawn for the scale; at 100 % that is the picture in the
+    // exe, as before.
+    std::vector<DWORD> picture;
+    if (dpi == kBaseDpi) {
+        ASSERT_TRUE(BitmapResourcePixels(std::getenv("TAVIRO_EXE"), IDB_CHALKBOARD,
+                                         kChalkboardWidth, kChalkboardHeight, &picture));
+    } else {
+        const RgbPicture drawn = DrawChalkboard(dpi);
+        picture.assign(drawn.pixels.begin(), drawn.pixels.end());
     }
+    std::vector<RECT> controls;
+    for (int id :
+         {IDC_TITLE, IDC_DAY_UNIT, IDC_MOTTO, IDC_BOARD_DAYS, IDC_BOARD_HOURS, IDC_BOARD_MINUTES,
+          IDC_BOARD_SECONDS, IDC_MOTTO_HEADING, IDC_HOUR_UNIT, IDC_MINUTE_UNIT, IDC_SECOND_UNIT})
+        controls.push_back(ItemRectInWindow(board.Window(), id));
+    int wrong = 0, compared = 0;
+    for (int y = 0; y < bottom; y += 3)
+        for (int x = 0; x < right; x += 3) {
+            if (InsideAny(controls, x, y)) continue;
+            const DWORD rgb = picture[static_cast<size_t>(y) * right + x];
+            ++compared;
+            wrong += screens.withBoard.At(x, y) !=
+                     RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+        }
+    EXPECT_GT(compared, 1000) << dpi;
+    EXPECT_EQ(0, wrong) << "chalkboard pixels unlike the picture at " << dpi << " dpi";
+
+    // The white title is see-through in its letters, exactly the key
+    // colour: letters of a font made for the DPI cover scale² as much.
+    // Their smoothed edges stay about a pixel wide, so the larger the
+    // letters, the larger the share of them that is see-through; a
+    // stretched picture would blur the edges wider and lose more.
+    const int titleSeeThrough = SeeThroughIn(screens, ItemRectInWindow(board.Window(), IDC_TITLE));
+    if (dpi == kBaseDpi) NoteForLaterScales("title-see-through", titleSeeThrough);
+    const int titleSeeThroughAt96 = NotedByEarlierScale("title-see-through");
+    ASSERT_GT(titleSeeThroughAt96, 0) << "the 100 % session ran first and noted its title";
+    const double scaledArea = titleSeeThroughAt96 * (dpi / 96.0) * (dpi / 96.0);
+    EXPECT_GT(titleSeeThrough, 300) << dpi;
+    EXPECT_GE(titleSeeThrough, scaledArea * 0.95) << dpi;
+    EXPECT_LE(titleSeeThrough, scaledArea * 1.35) << dpi;
+
+    // The motto, its heading and signature (all in the motto colour) lie
+    // on the slate, inside the frame.
+    RECT motto{LONG_MAX, LONG_MAX, -1, -1};
+    for (int y = 0; y < screens.withBoard.Height(); ++y)
+        for (int x = 0; x < screens.withBoard.Width(); ++x)
+            if (screens.withBoard.At(x, y) == RGB(0, 255, 255)) {
+                motto.left = std::min<LONG>(motto.left, x);
+                motto.top = std::min<LONG>(motto.top, y);
+                motto.right = std::max<LONG>(motto.right, x + 1);
+                motto.bottom = std::max<LONG>(motto.bottom, y + 1);
+            }
+    ASSERT_GE(motto.right, 0) << "the motto shows at " << dpi;
+    EXPECT_GE(motto.left, scaled(kFrame)) << dpi;
+    EXPECT_GE(motto.top, scaled(kFrame)) << dpi;
+    EXPECT_LE(motto.right, right - scaled(kFrame)) << dpi;
+    EXPECT_LE(motto.bottom, bottom - scaled(kFrame)) << dpi;
 }
 
 // Windows tells a board moved to a display of another scale with
@@ -295,15 +292,16 @@ TEST(BoardScale, APostedDpiChangeRedrawsTheBoardAtTheNewScale)
 // The smallest screen a scale usually comes with: Windows offers a scale
 // only where at least 1024 by 768 pixels remain at it, and 125 % is the
 // default of 1366 by 768 and 1920 by 1080 laptops, 150 % of 1920 by 1080
-// ones, 200 % of 2560 by 1600 and 3840 by 2160 ones.
+// ones, 200 % of 2560 by 1600 and 3840 by 2160 ones. The session's screen is
+// that one (scripts/e2e.sh).
 struct ScaleScreen {
     int dpi, width, height;
 };
 const ScaleScreen kScaleScreens[] = {{120, 1366, 768}, {144, 1920, 1080}, {192, 2560, 1600}};
 
-// Nothing of a dialog is cut off: it lies on the screen, is small enough for
-// the smallest screen of its scale less the taskbar (40 pixels at 100 %),
-// and every control lies inside it.
+// Nothing of a dialog is cut off: it lies on the session's screen, inside its
+// work area (the screen less the taskbar, 40 pixels at 100 %, where there is
+// one), and every control lies inside it.
 void ExpectFitsOnScreen(HWND dialog, const char* name, const ScaleScreen& screen)
 {
     const int dpi = screen.dpi;
@@ -336,27 +334,27 @@ void ExpectFitsOnScreen(HWND dialog, const char* name, const ScaleScreen& screen
 
 TEST(DialogScale, EveryDialogLiesOnTheScreenWithAllItsControlsFrom125To200Percent)
 {
-    const std::string unreachable = WhyDisplayScaleCannotChange();
-    if (!unreachable.empty()) GTEST_SKIP() << unreachable;
-    for (const ScaleScreen& screen : kScaleScreens) {
-        const int dpi = screen.dpi;
-        SystemDpi systemDpi(dpi);
-        Board board(sound_e2e::FolderWith("dialogs-scale", settings_e2e::SampleSettings()));
-        ASSERT_TRUE(board.WaitForWindow()) << dpi;
-        const sound_e2e::OpenedDialogs dialogs = sound_e2e::OpenSoundDialog(board);
-        ExpectFitsOnScreen(dialogs.settings, "settings", screen);
-        ExpectFitsOnScreen(dialogs.sound, "sound", screen);
-        settings_e2e::PressEscape(dialogs.sound);
-        ASSERT_TRUE(settings_e2e::WaitUntilGone(dialogs.sound)) << dpi;
-        // Saving tells the teacher to restart in a notice.
-        Click(dialogs.settings, IDOK);
-        ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, settings_e2e::kNoticeCaption),
-                           "notice", screen);
-        sound_e2e::TakeNotice(board);
-        settings_e2e::WaitUntilGone(dialogs.settings);
-        PostCommand(board.Window(), ID_MENU_ABOUT);
-        ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, " 关于"), "credits", screen);
-    }
+    const int dpi = SessionDpi();
+    const auto screen = std::find_if(std::begin(kScaleScreens), std::end(kScaleScreens),
+                                     [dpi](const ScaleScreen& each) { return each.dpi == dpi; });
+    if (screen == std::end(kScaleScreens)) GTEST_SKIP() << kRunsInScaleSessions;
+    EXPECT_EQ(screen->width, ::GetSystemMetrics(SM_CXSCREEN)) << "the screen of the scale";
+    EXPECT_EQ(screen->height, ::GetSystemMetrics(SM_CYSCREEN)) << "the screen of the scale";
+    Board board(sound_e2e::FolderWith("dialogs-scale", settings_e2e::SampleSettings()));
+    ASSERT_TRUE(board.WaitForWindow()) << dpi;
+    const sound_e2e::OpenedDialogs dialogs = sound_e2e::OpenSoundDialog(board);
+    ExpectFitsOnScreen(dialogs.settings, "settings", *screen);
+    ExpectFitsOnScreen(dialogs.sound, "sound", *screen);
+    settings_e2e::PressEscape(dialogs.sound);
+    ASSERT_TRUE(settings_e2e::WaitUntilGone(dialogs.sound)) << dpi;
+    // Saving tells the teacher to restart in a notice.
+    Click(dialogs.settings, IDOK);
+    ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, settings_e2e::kNoticeCaption), "notice",
+                       *screen);
+    sound_e2e::TakeNotice(board);
+    settings_e2e::WaitUntilGone(dialogs.settings);
+    PostCommand(board.Window(), ID_MENU_ABOUT);
+    ExpectFitsOnScreen(settings_e2e::WaitForWindowOf(board, " 关于"), "credits", *screen);
 }
 
 }  // namespace
