@@ -17,6 +17,42 @@
 
 namespace {
 
+// Under the machine's Wine the system DPI (LogPixels) that a program reads at its start is its
+// display scale, so the board and the floors of one round start at the same scale; the old
+// value comes back afterwards.
+class SystemDpi {
+public:
+    explicit SystemDpi(DWORD dpi)
+    {
+        ::RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
+                          KEY_READ | KEY_WRITE, nullptr, &m_key, nullptr);
+        DWORD size = sizeof m_old;
+        m_hadOld = ::RegQueryValueExA(m_key, "LogPixels", nullptr, nullptr,
+                                      reinterpret_cast<BYTE*>(&m_old), &size) == ERROR_SUCCESS;
+        Set(dpi);
+    }
+    ~SystemDpi()
+    {
+        if (m_hadOld)
+            Set(m_old);
+        else
+            ::RegDeleteValueA(m_key, "LogPixels");
+        ::RegCloseKey(m_key);
+    }
+    SystemDpi(const SystemDpi&) = delete;
+    SystemDpi& operator=(const SystemDpi&) = delete;
+
+private:
+    void Set(DWORD dpi)
+    {
+        ::RegSetValueExA(m_key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                         sizeof dpi);
+    }
+    HKEY m_key = nullptr;
+    DWORD m_old = 0;
+    bool m_hadOld = false;
+};
+
 const int kBoardCloseCommand = 32773;
 const DWORD kIdleWindowMs = 60000;
 
