@@ -188,7 +188,8 @@ TEST(WebMotto, ANetworkThatNeverComesGivesOneMessageAfterTheRetries)
     EXPECT_EQ(kFallbackBlock, ItemText(board.Window(), IDC_MOTTO));
     ::PostMessageA(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([id] { return MessageBoxesOf(id).empty(); }, 5000));
-    Pause(3000);
+    // Tries start on the board's tick: three more ticks would have shown a second message.
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 3)) << "ticking after the message";
     EXPECT_TRUE(MessageBoxesOf(id).empty()) << "one message, not one per try";
 }
 
@@ -310,7 +311,8 @@ TEST(WebMotto, AHandshakeThatNeverEndsIsGivenUpAtTheDeadline)
             return !messages.empty();
         },
         40000);
-    Pause(1000);
+    // Tries start on the board's tick: two more ticks would have shown a second message.
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "ticking after the message";
     DismissMessages(id, &messages);
     EXPECT_EQ(1u, messages.size());
     EXPECT_EQ(kFallbackBlock, ItemText(board.Window(), IDC_MOTTO));
