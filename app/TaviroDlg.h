@@ -52,6 +52,7 @@ private:
     void CreateFonts();
     void PlaceTopRight();
     bool PlaceWhereDropped();
+    bool MoveIfSeenAt(ScreenPoint corner);
     void MakeColourKeyed();
     void LayOutByMode();
     void AddNotifyIcon();

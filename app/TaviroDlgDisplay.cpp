@@ -29,10 +29,7 @@ void CTaviroDlg::KeepOnScreen()
     if (::IsIconic(m_hWnd)) return;
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
-    const int width = window.right - window.left;
-    const int height = window.bottom - window.top;
-    if (!SavedPlaceToUse(ScreenPoint{window.left, window.top}, width, height, WorkAreas()))
-        PlaceTopRight();
+    if (!MoveIfSeenAt(ScreenPoint{window.left, window.top})) PlaceTopRight();
 }
 
 // Restored, not only shown: a board minimised before the shell lost its icon must come back.

@@ -12,14 +12,20 @@
 bool CTaviroDlg::PlaceWhereDropped()
 {
     const std::optional<ScreenPoint> saved = SavedPlace(m_settings);
-    if (!saved) return false;
+    return saved && MoveIfSeenAt(*saved);
+}
+
+// Puts the board's corner at `corner` when enough of it shows there (the start rule: a quarter
+// on a work area); false, and the board left alone, otherwise.
+bool CTaviroDlg::MoveIfSeenAt(ScreenPoint corner)
+{
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
-    const std::optional<ScreenPoint> place = SavedPlaceToUse(saved, width, height, WorkAreas());
-    if (!place) return false;
-    ::MoveWindow(m_hWnd, place->x, place->y, width, height, TRUE);
+    if (!SavedPlaceToUse(corner, width, height, WorkAreas())) return false;
+    if (corner.x != window.left || corner.y != window.top)
+        ::MoveWindow(m_hWnd, corner.x, corner.y, width, height, TRUE);
     return true;
 }
 
