@@ -5,6 +5,7 @@
 
 #include "core/chalkboard.h"
 #include "resource.h"
+#include "ui/data_resource.h"
 #include "ui/gdi_pixels.h"
 
 namespace {
@@ -33,6 +34,21 @@ const int* DigitStripsFor(BoardColour colour)
     return kGreen;
 }
 
+// The corrections of the chalkboard sketch kept for `dpi`, or 0.
+int ChalkboardCorrectionsFor(int dpi)
+{
+    switch (dpi) {
+    case 120:
+        return IDR_CHALKBOARD_120;
+    case 144:
+        return IDR_CHALKBOARD_144;
+    case 192:
+        return IDR_CHALKBOARD_192;
+    default:
+        return 0;
+    }
+}
+
 }  // namespace
 
 // Sizes the window and moves every control to its place at m_dpi. The
@@ -57,12 +73,20 @@ void CTaviroDlg::MakeDigitStrip()
 }
 
 // Only the full mode shows the chalkboard; at 96 dpi it is the picture in
-// the resources.
+// the resources. At the common larger scales a quick sketch is corrected
+// into the picture by what the exe keeps for it; any other is drawn in full.
 void CTaviroDlg::MakeChalkboard()
 {
     m_chalkboard.Reset();
     if (m_settings.mode != DisplayMode::Full || m_dpi == kBaseDpi) return;
-    m_chalkboard.Reset(BitmapFromPixels(DrawChalkboard(m_dpi)));
+    const int kept = ChalkboardCorrectionsFor(m_dpi);
+    const DataResource corrections = kept ? FindDataResource(kept) : DataResource{};
+    uint32_t* pixels = nullptr;
+    m_chalkboard.Reset(NewTopDownBitmap(ScaleLength(kChalkboardWidth, m_dpi),
+                                        ScaleLength(kChalkboardHeight, m_dpi), &pixels));
+    if (!pixels) return;
+    DrawChalkboard(m_dpi, corrections.bytes, corrections.size, pixels);
+    ::GdiFlush();
 }
 
 // The board moved to a display of another scale (or the scale changed):

@@ -20,6 +20,8 @@ add_custom_command(
   COMMENT "Drawing bitmaps and icons")
 add_custom_target(taviro_pictures DEPENDS ${RES_PATHS})
 
+include(${CMAKE_SOURCE_DIR}/tools/chalkboard_corrections/chalkboard_corrections.cmake)
+
 set(CMAKE_RC_FLAGS "-c 65001 --include-dir ${RES_OUT} --include-dir ${CMAKE_SOURCE_DIR}/res")
 enable_language(RC)
 
@@ -30,9 +32,10 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/credits/*.cpp)
 
 add_executable(Taviro WIN32 ${APP_SOURCES} ${UI_SOURCES} ${CMAKE_SOURCE_DIR}/res/Taviro.rc)
-add_dependencies(Taviro taviro_pictures)
-set_source_files_properties(${CMAKE_SOURCE_DIR}/res/Taviro.rc PROPERTIES OBJECT_DEPENDS
-                            "${RES_PATHS};${CMAKE_SOURCE_DIR}/res/taviro.manifest")
+add_dependencies(Taviro taviro_pictures chalkboard_fixes)
+set_source_files_properties(
+  ${CMAKE_SOURCE_DIR}/res/Taviro.rc PROPERTIES OBJECT_DEPENDS
+  "${RES_PATHS};${CHALKBOARD_FIXES};${CMAKE_SOURCE_DIR}/res/taviro.manifest")
 target_include_directories(Taviro PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
 # The system DLLs the board links to; those only a rarely used part needs
 # (download, notification icon, bell, recorder, choosers) are looked up on

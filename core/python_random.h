@@ -10,6 +10,9 @@ public:
     explicit PythonRandom(uint32_t seed);
     double Random();  // in [0, 1), 53 bits
     double Uniform(double low, double high) { return low + (high - low) * Random(); }
+    // The first words of the next `count` pairs, tempered: the pairs
+    // Random() would take, each giving all but the last 26 bits of its number.
+    void FirstWordsOfPairs(uint32_t* words, int count);
 
 private:
     uint32_t Next();

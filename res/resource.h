@@ -55,6 +55,10 @@
 #define IDB_DIGITS_GREEN_288 434
 #define IDB_CREDITS_BACK 141
 #define IDB_CHALKBOARD 147
+// What turns the quick chalkboard sketch into the picture at 125, 150, 200 %
+#define IDR_CHALKBOARD_120 501
+#define IDR_CHALKBOARD_144 502
+#define IDR_CHALKBOARD_192 503
 
 // The About item of the board's system menu
 #define IDM_ABOUTBOX 0x0010

@@ -35,11 +35,19 @@ bool ReadBitmapPixels(HBITMAP bitmap, RgbPicture* picture)
 
 HBITMAP BitmapFromPixels(const RgbPicture& picture)
 {
-    BITMAPINFO info = TopDownBitmapInfo(picture.width, picture.height);
-    void* bits = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap || !bits) return bitmap;
+    uint32_t* bits = nullptr;
+    HBITMAP bitmap = NewTopDownBitmap(picture.width, picture.height, &bits);
+    if (!bits) return bitmap;
     std::memcpy(bits, picture.pixels.data(), picture.pixels.size() * sizeof(uint32_t));
     ::GdiFlush();
+    return bitmap;
+}
+
+HBITMAP NewTopDownBitmap(int width, int height, uint32_t** bits)
+{
+    BITMAPINFO info = TopDownBitmapInfo(width, height);
+    void* memory = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
+    *bits = bitmap ? static_cast<uint32_t*>(memory) : nullptr;
     return bitmap;
 }

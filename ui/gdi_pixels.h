@@ -13,3 +13,8 @@ bool ReadBitmapPixels(HBITMAP bitmap, RgbPicture* picture);
 
 // A new 32-bit bitmap holding the picture; nullptr when it cannot be made.
 HBITMAP BitmapFromPixels(const RgbPicture& picture);
+
+// A new 32-bit top-down bitmap whose pixels the caller fills through *bits
+// (each 0x00RRGGBB), calling GdiFlush before drawing it; nullptr when it
+// cannot be made.
+HBITMAP NewTopDownBitmap(int width, int height, uint32_t** bits);
