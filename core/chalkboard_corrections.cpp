@@ -14,10 +14,18 @@ namespace {
 constexpr char kTag[4] = {'T', 'C', 'B', '1'};
 constexpr size_t kHeaderSize = 16;
 
+// FNV-1a in four interleaved streams, so the multiplications do not wait
+// on each other, then folded into one.
 uint32_t Checksum(const uint32_t* pixels, size_t count)
 {
-    uint32_t sum = 2166136261u;  // FNV-1a over the pixels
-    for (size_t i = 0; i < count; ++i) sum = (sum ^ pixels[i]) * 16777619u;
+    uint32_t sums[4] = {2166136261u, 2166136261u, 2166136261u, 2166136261u};
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4)
+        for (int lane = 0; lane < 4; ++lane)
+            sums[lane] = (sums[lane] ^ pixels[i + lane]) * 16777619u;
+    for (; i < count; ++i) sums[0] = (sums[0] ^ pixels[i]) * 16777619u;
+    uint32_t sum = 2166136261u;
+    for (uint32_t lane : sums) sum = (sum ^ lane) * 16777619u;
     return sum;
 }
 

@@ -203,13 +203,25 @@ public:
               size_t padded)
         : m_octave(octave), m_padded(padded), m_values(static_cast<size_t>(octave.Rows()) * padded)
     {
-        for (size_t px = 0; px < columnX.size(); ++px) {
-            const ValueNoise::Column column = octave.ColumnAt(columnX[px]);
-            for (int j = 0; j < octave.Rows(); ++j) {
-                const double* lattice = octave.LatticeRow(j);
-                const double value =
-                    lattice[column.i] + (lattice[column.i + 1] - lattice[column.i]) * column.tx;
-                m_values[static_cast<size_t>(j) * padded + px] = static_cast<float>(value * times);
+        std::vector<int> cells;
+        std::vector<float> within;
+        for (double x : columnX) {
+            const ValueNoise::Column column = octave.ColumnAt(x);
+            cells.push_back(column.i);
+            within.push_back(static_cast<float>(column.tx));
+        }
+        std::vector<float> values(static_cast<size_t>(octave.Columns()));
+        std::vector<float> rises(values.size());
+        for (int j = 0; j < octave.Rows(); ++j) {
+            const double* lattice = octave.LatticeRow(j);
+            for (size_t c = 0; c + 1 < values.size(); ++c) {
+                values[c] = static_cast<float>(lattice[c] * times);
+                rises[c] = static_cast<float>((lattice[c + 1] - lattice[c]) * times);
+            }
+            float* row = &m_values[static_cast<size_t>(j) * padded];
+            for (size_t px = 0; px < cells.size(); ++px) {
+                const size_t cell = static_cast<size_t>(cells[px]);
+                row[px] = values[cell] + rises[cell] * within[px];
             }
         }
     }
