@@ -154,6 +154,26 @@ bool InsideAny(const std::vector<RECT>& rects, int x, int y)
     return false;
 }
 
+// At 125, 150 and 200 % the board sketches its chalkboard and puts it
+// right from corrections it keeps: those in the exe must make each sketch
+// exactly the picture, or the board would have to draw it in full.
+TEST(BoardScale, TheExeKeepsCorrectionsThatMakeItsSketchesThePictures)
+{
+    ASSERT_TRUE(CanSketchChalkboard());
+    const struct {
+        int dpi, id;
+    } kept[] = {{120, IDR_CHALKBOARD_120}, {144, IDR_CHALKBOARD_144}, {192, IDR_CHALKBOARD_192}};
+    for (const auto& scale : kept) {
+        std::vector<uint8_t> corrections;
+        ASSERT_TRUE(DataResourceBytes(std::getenv("TAVIRO_EXE"), scale.id, &corrections))
+            << scale.dpi;
+        RgbPicture sketch = SketchChalkboard(scale.dpi);
+        EXPECT_TRUE(CorrectChalkboard(corrections.data(), corrections.size(), &sketch))
+            << scale.dpi;
+        EXPECT_EQ(DrawChalkboard(scale.dpi).pixels, sketch.pixels) << scale.dpi;
+    }
+}
+
 TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
 {
     const int dpi = SessionDpi();

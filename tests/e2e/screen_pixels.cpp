@@ -54,3 +54,16 @@ bool BitmapResourcePixels(const char* exePath, int id, int width, int height,
     if (module) ::FreeLibrary(module);
     return read;
 }
+
+bool DataResourceBytes(const char* exePath, int id, std::vector<uint8_t>* bytes)
+{
+    bytes->clear();
+    HMODULE module =
+        exePath ? ::LoadLibraryExA(exePath, nullptr, LOAD_LIBRARY_AS_DATAFILE) : nullptr;
+    HRSRC found = module ? ::FindResourceA(module, MAKEINTRESOURCEA(id), RT_RCDATA) : nullptr;
+    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
+    const auto* data = static_cast<const uint8_t*>(loaded ? ::LockResource(loaded) : nullptr);
+    if (data) bytes->assign(data, data + ::SizeofResource(module, found));
+    if (module) ::FreeLibrary(module);
+    return data != nullptr;
+}
