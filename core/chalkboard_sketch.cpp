@@ -177,7 +177,7 @@ WIDE_HELPER __m128 Choose(__m128 mask, __m128 whenTrue, __m128 whenFalse)
 
 // pow(sin(pi * along), 0.6) at kEndSteps + 1 places of 0..1, each with the
 // step to the next.
-constexpr int kEndSteps = 1024;
+constexpr int kEndSteps = 256;
 const std::vector<float>& StrokeEnds()
 {
     static const std::vector<float> ends = [] {

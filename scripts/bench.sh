@@ -34,6 +34,9 @@ source scripts/lib/test-target.sh
 require_test_route
 cmake --build "$TEST_BUILD" -j"${JOBS:-2}" --target floor floor_dlls floor_see_through credits_bench taviro_e2e >/dev/null
 export TAVIRO_PRIVATE_DISPLAY=1
+# Each figure is one long run of the driver (the starts take about three
+# minutes, the idle rounds four), beyond the bound the tests are held to.
+export TAVIRO_E2E_TEST_LIMIT=${TAVIRO_E2E_TEST_LIMIT:-1800}
 source scripts/lib/wine-session.sh
 begin_session
 driver_environment "$TEST_BUILD"
