@@ -601,7 +601,10 @@ private:
     std::vector<float> m_railWarp[2];
 };
 
-void Sketch(int dpi, bool eightLanes, uint32_t* pixels)
+// The lanes' spills need a stack aligned to 16 bytes, which 32-bit Windows
+// promises no caller (Wine 10's window procedures give 4), so the stack is
+// aligned here, where the sketch is entered.
+__attribute__((force_align_arg_pointer)) void Sketch(int dpi, bool eightLanes, uint32_t* pixels)
 {
     const int width = ScaleLength(kChalkboardWidth, dpi);
     const int height = ScaleLength(kChalkboardHeight, dpi);
