@@ -282,12 +282,18 @@ private:
 
 }  // namespace
 
-RgbPicture DrawChalkboard(int dpi)
+RgbPicture BlankChalkboard(int dpi)
 {
     RgbPicture picture;
     picture.width = ScaleLength(kChalkboardWidth, dpi);
     picture.height = ScaleLength(kChalkboardHeight, dpi);
     picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    return picture;
+}
+
+RgbPicture DrawChalkboard(int dpi)
+{
+    RgbPicture picture = BlankChalkboard(dpi);
     Painter painter(dpi, picture.width, picture.height);
     for (int y = 0; y < picture.height; ++y)
         painter.PaintRow(y, &picture.pixels[static_cast<size_t>(y) * picture.width]);

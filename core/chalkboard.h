@@ -19,6 +19,9 @@ inline constexpr int kChalkboardHeight = 302;
 // ScaleLength(617, dpi) by ScaleLength(302, dpi) pixels.
 RgbPicture DrawChalkboard(int dpi);
 
+// A black picture of that size, to draw into.
+RgbPicture BlankChalkboard(int dpi);
+
 // The scales whose corrections the exe keeps (125, 150 and 200 %).
 const std::vector<int>& KeptChalkboardDpis();
 

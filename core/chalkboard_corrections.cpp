@@ -136,10 +136,7 @@ void DrawChalkboard(int dpi, const uint8_t* corrections, size_t size, uint32_t* 
 
 RgbPicture DrawChalkboard(int dpi, const uint8_t* corrections, size_t size)
 {
-    RgbPicture picture;
-    picture.width = ScaleLength(kChalkboardWidth, dpi);
-    picture.height = ScaleLength(kChalkboardHeight, dpi);
-    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    RgbPicture picture = BlankChalkboard(dpi);
     DrawChalkboard(dpi, corrections, size, picture.pixels.data());
     return picture;
 }

@@ -243,6 +243,47 @@ private:
     std::vector<float> m_values;
 };
 
+// A stroke placed on the picture, with the rays of its arc's ends, worked
+// out once for all rows.
+class SketchedSwipe {
+public:
+    explicit SketchedSwipe(const PlacedSwipe& placed) : m_placed(placed)
+    {
+        const Swipe& swipe = placed.swipe;
+        m_narrows = swipe.end - swipe.start < 180;
+        const double start = swipe.start * (kPi / 180), end = swipe.end * (kPi / 180);
+        m_startCos = std::cos(start);
+        m_startSin = std::sin(start);
+        m_endCos = std::cos(end);
+        m_endSin = std::sin(end);
+    }
+
+    const PlacedSwipe& Placed() const { return m_placed; }
+
+    // Narrows [from, to] to the columns of the row dy from the centre where
+    // the arc lies, a column more each way; false if there are none. An arc
+    // under half a turn lies between the rays of its ends: counterclockwise
+    // from the first, clockwise from the last.
+    bool NarrowToArc(double dy, double* from, double* to) const
+    {
+        if (!m_narrows) return true;
+        const double cx = m_placed.swipe.cx;
+        const double tiny = 1e-9;
+        // startSin * dx <= startCos * dy
+        if (m_startSin > tiny) *to = std::min(*to, cx + m_startCos * dy / m_startSin + 1);
+        if (m_startSin < -tiny) *from = std::max(*from, cx + m_startCos * dy / m_startSin - 1);
+        // endSin * dx >= endCos * dy
+        if (m_endSin > tiny) *from = std::max(*from, cx + m_endCos * dy / m_endSin - 1);
+        if (m_endSin < -tiny) *to = std::min(*to, cx + m_endCos * dy / m_endSin + 1);
+        return *from <= *to;
+    }
+
+private:
+    PlacedSwipe m_placed;
+    bool m_narrows;
+    double m_startCos, m_startSin, m_endCos, m_endSin;
+};
+
 class Sketcher {
 public:
     Sketcher(int dpi, int width, int height, bool eightLanes)
@@ -265,7 +306,7 @@ public:
         PythonRandom streaks(14700);
         for (float& value : m_streaks)
             value = static_cast<float>(0.55 + 0.45 * streaks.Uniform(-1, 1));
-        for (const Swipe& swipe : kSwipes) m_swipes.push_back(Place(swipe, m_width, m_height));
+        for (const Swipe& swipe : kSwipes) m_swipes.emplace_back(Place(swipe, m_width, m_height));
         for (int px = 0; px < width; ++px) {
             const double x = (px + 0.5) / m_scale - 0.5;
             m_columnX.push_back(x);
@@ -293,7 +334,7 @@ public:
         const double y = (py + 0.5) / m_scale - 0.5;
         m_grainRandom.FirstWordsOfPairs(m_words.data(), m_pixelsWide);
         const SlateRow row = RowFor(y);
-        for (const PlacedSwipe& swipe : m_swipes) Erase(row, swipe, y);
+        for (const SketchedSwipe& swipe : m_swipes) Erase(row, swipe, y);
         if (m_eightLanes)
             eight::ComposeRow(row);
         else
@@ -336,8 +377,9 @@ private:
         return row;
     }
 
-    void Erase(const SlateRow& row, const PlacedSwipe& placed, double y)
+    void Erase(const SlateRow& row, const SketchedSwipe& sketched, double y)
     {
+        const PlacedSwipe& placed = sketched.Placed();
         if (!Within(y, placed.yFrom, placed.yTo)) return;
         const Swipe& swipe = placed.swipe;
         const double dy = y - swipe.cy;
@@ -346,7 +388,7 @@ private:
         const double outer = std::sqrt(outer2);
         const double inner = std::sqrt(std::max(0.0, placed.nearest2 - dy * dy));
         double from = placed.xFrom - 1, to = placed.xTo;
-        if (!NarrowToArc(swipe, dy, &from, &to)) return;
+        if (!sketched.NarrowToArc(dy, &from, &to)) return;
         StrokeRow stroke = StrokeAt(placed, dy);
         // The ring crosses the row left and right of its centre; where the
         // two meet, no pixel is taken twice.
@@ -398,26 +440,6 @@ private:
         stroke.ends = m_ends.data();
         stroke.streaks = m_streaks;
         return stroke;
-    }
-
-    // Narrows [from, to] to the columns of the row where the stroke's arc
-    // lies, a column more each way; false if there are none. An arc under
-    // half a turn lies between the rays of its ends: counterclockwise from
-    // the first, clockwise from the last.
-    static bool NarrowToArc(const Swipe& swipe, double dy, double* from, double* to)
-    {
-        if (swipe.end - swipe.start >= 180) return true;
-        const double start = swipe.start * (kPi / 180), end = swipe.end * (kPi / 180);
-        const double startCos = std::cos(start), startSin = std::sin(start);
-        const double endCos = std::cos(end), endSin = std::sin(end);
-        const double tiny = 1e-9;
-        // startSin * dx <= startCos * dy
-        if (startSin > tiny) *to = std::min(*to, swipe.cx + startCos * dy / startSin + 1);
-        if (startSin < -tiny) *from = std::max(*from, swipe.cx + startCos * dy / startSin - 1);
-        // endSin * dx >= endCos * dy
-        if (endSin > tiny) *from = std::max(*from, swipe.cx + endCos * dy / endSin - 1);
-        if (endSin < -tiny) *to = std::min(*to, swipe.cx + endCos * dy / endSin + 1);
-        return *from <= *to;
     }
 
     // The wood. A pixel belongs to the rail it is nearest, the top first,
@@ -585,7 +607,7 @@ private:
     PythonRandom m_grainRandom;
     std::vector<uint32_t> m_words;
     bool m_eightLanes;
-    std::vector<PlacedSwipe> m_swipes;
+    std::vector<SketchedSwipe> m_swipes;
     std::vector<double> m_columnX;
     std::vector<float> m_columnXf, m_columnShadow;
     std::vector<NoiseRows> m_octaves;
@@ -624,7 +646,7 @@ void SketchChalkboard(int dpi, uint32_t* pixels)
 
 RgbPicture SketchChalkboardInFourLanes(int dpi)
 {
-    RgbPicture picture = SketchChalkboard(dpi);
+    RgbPicture picture = BlankChalkboard(dpi);
     if (CanSketchChalkboard()) Sketch(dpi, false, picture.pixels.data());
     return picture;
 }
@@ -633,16 +655,13 @@ RgbPicture SketchChalkboardInFourLanes(int dpi)
 
 bool CanSketchChalkboard() { return false; }
 void SketchChalkboard(int, uint32_t*) {}
-RgbPicture SketchChalkboardInFourLanes(int dpi) { return SketchChalkboard(dpi); }
+RgbPicture SketchChalkboardInFourLanes(int dpi) { return BlankChalkboard(dpi); }
 
 #endif
 
 RgbPicture SketchChalkboard(int dpi)
 {
-    RgbPicture picture;
-    picture.width = ScaleLength(kChalkboardWidth, dpi);
-    picture.height = ScaleLength(kChalkboardHeight, dpi);
-    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    RgbPicture picture = BlankChalkboard(dpi);
     SketchChalkboard(dpi, picture.pixels.data());
     return picture;
 }
