@@ -4,6 +4,7 @@
 
 #include "core/dialog_template.h"
 #include "ui/gdi.h"
+#include "ui/resource_bytes.h"
 
 namespace {
 
@@ -47,15 +48,11 @@ PixelRect InPixels(const DialogUnitsRect& rect, const BaseUnits& units)
 
 bool BoardLayout::Read(int templateId)
 {
-    HMODULE exe = ::GetModuleHandleA(nullptr);
-    HRSRC found = ::FindResourceA(exe, MAKEINTRESOURCEA(templateId), RT_DIALOG);
-    HGLOBAL loaded = found ? ::LoadResource(exe, found) : nullptr;
-    const void* bytes = loaded ? ::LockResource(loaded) : nullptr;
+    const ResourceBytes dialog =
+        FindResourceBytes(::GetModuleHandleA(nullptr), templateId, RT_DIALOG);
     DialogTemplateLayout layout;
     BaseUnits units;
-    if (!bytes ||
-        !ReadDialogTemplate(static_cast<const uint8_t*>(bytes), ::SizeofResource(exe, found),
-                            &layout) ||
+    if (!dialog.bytes || !ReadDialogTemplate(dialog.bytes, dialog.size, &layout) ||
         !MeasureBaseUnitsAt96(layout.fontFace, layout.pointSize, &units))
         return false;
     m_window = InPixels({0, 0, layout.cx, layout.cy}, units);

@@ -5,8 +5,8 @@
 
 #include "core/chalkboard.h"
 #include "resource.h"
-#include "ui/data_resource.h"
 #include "ui/gdi_pixels.h"
+#include "ui/resource_bytes.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ void CTaviroDlg::MakeChalkboard()
     m_chalkboard.Reset();
     if (m_settings.mode != DisplayMode::Full || m_dpi == kBaseDpi) return;
     const int kept = ChalkboardCorrectionsFor(m_dpi);
-    const DataResource corrections = kept ? FindDataResource(kept) : DataResource{};
+    const ResourceBytes corrections =
+        kept ? FindResourceBytes(::GetModuleHandleA(nullptr), kept, RT_RCDATA) : ResourceBytes{};
     uint32_t* pixels = nullptr;
     m_chalkboard.Reset(NewTopDownBitmap(ScaleLength(kChalkboardWidth, m_dpi),
                                         ScaleLength(kChalkboardHeight, m_dpi), &pixels));

@@ -1,6 +1,7 @@
 #include "tests/e2e/screen_pixels.h"
 
 #include "ui/gdi_pixels.h"
+#include "ui/resource_bytes.h"
 
 namespace {
 
@@ -60,10 +61,8 @@ bool DataResourceBytes(const char* exePath, int id, std::vector<uint8_t>* bytes)
     bytes->clear();
     HMODULE module =
         exePath ? ::LoadLibraryExA(exePath, nullptr, LOAD_LIBRARY_AS_DATAFILE) : nullptr;
-    HRSRC found = module ? ::FindResourceA(module, MAKEINTRESOURCEA(id), RT_RCDATA) : nullptr;
-    HGLOBAL loaded = found ? ::LoadResource(module, found) : nullptr;
-    const auto* data = static_cast<const uint8_t*>(loaded ? ::LockResource(loaded) : nullptr);
-    if (data) bytes->assign(data, data + ::SizeofResource(module, found));
+    const ResourceBytes found = FindResourceBytes(module, id, RT_RCDATA);
+    if (found.bytes) bytes->assign(found.bytes, found.bytes + found.size);
     if (module) ::FreeLibrary(module);
-    return data != nullptr;
+    return found.bytes != nullptr;
 }
