@@ -120,8 +120,20 @@ std::string ExeBesideBoard(const char* name)
     return board.substr(0, board.find_last_of('\\') + 1) + name;
 }
 
+// Enumeration callback: stops at the first visible window and keeps it.
+BOOL CALLBACK KeepFirstVisible(HWND window, LPARAM kept)
+{
+    if (!::IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(kept) = window;
+    return FALSE;
+}
+
 // One program started in a folder of its own, timed from just before it is
-// created until its first window shows.
+// created until its first window shows. The watch looks only at the windows
+// of the program's first thread, where the board and the floors make theirs:
+// on the one CPU of the starts, asking after every window of the session
+// (0.42 ms a look with 8 windows, against 0.06 ms) took a sixth of the CPU
+// from the program being timed.
 class Program {
 public:
     Program(const std::string& exe, const std::string& folder)
@@ -134,8 +146,8 @@ public:
         ::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                          folder.c_str(), &startup, &m_process);
         while (NowMs() - started < 30000 && !m_window) {
-            for (HWND window : TopWindowsOf(m_process.dwProcessId))
-                if (::IsWindowVisible(window)) m_window = window;
+            ::EnumThreadWindows(m_process.dwThreadId, KeepFirstVisible,
+                                reinterpret_cast<LPARAM>(&m_window));
             if (!m_window) ::Sleep(2);
         }
         m_shownMs = NowMs() - started;
