@@ -3,6 +3,7 @@
 #include <ws2tcpip.h>
 
 #include <chrono>
+#include <map>
 
 namespace {
 
@@ -15,6 +16,29 @@ struct WinsockStartup {
 };
 
 void EnsureWinsock() { static WinsockStartup startup; }
+
+// The ports ClosedPort gave out, each held by a socket that is bound but never listens.
+std::map<int, SOCKET>& HeldPorts()
+{
+    static std::map<int, SOCKET> held;
+    return held;
+}
+
+std::mutex& HeldPortsLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// A held port is let go just before a server binds it.
+void LetGo(int port)
+{
+    std::lock_guard<std::mutex> hold(HeldPortsLock());
+    const auto found = HeldPorts().find(port);
+    if (found == HeldPorts().end()) return;
+    ::closesocket(found->second);
+    HeldPorts().erase(found);
+}
 
 // On `*port`, or on a free port when it is 0.
 SOCKET BindLoopback(int* port)
@@ -49,6 +73,7 @@ LoopbackServer::LoopbackServer(Mode mode, const std::string& body, int port)
     : m_mode(mode), m_body(body), m_port(port)
 {
     EnsureWinsock();
+    LetGo(m_port);
     m_listener = BindLoopback(&m_port);
     ::listen(m_listener, 8);
     m_thread = std::thread([this] { Serve(); });
@@ -69,6 +94,14 @@ LoopbackServer::~LoopbackServer()
     if (m_thread.joinable()) m_thread.join();
 }
 
+std::string LoopbackServer::RequestLog() const
+{
+    std::lock_guard<std::mutex> hold(m_logLock);
+    std::string log;
+    for (const std::string& line : m_log) log += "\n  " + line;
+    return log;
+}
+
 std::string LoopbackServer::Url() const
 {
     return "http://127.0.0.1:" + std::to_string(m_port) + "/dsapi/";
@@ -79,7 +112,8 @@ int LoopbackServer::ClosedPort()
     EnsureWinsock();
     int port = 0;
     SOCKET s = BindLoopback(&port);
-    ::closesocket(s);
+    std::lock_guard<std::mutex> hold(HeldPortsLock());
+    HeldPorts()[port] = s;
     return port;
 }
 
@@ -105,6 +139,13 @@ void LoopbackServer::Answer(SOCKET client)
         const int n = ::recv(client, chunk, sizeof chunk, 0);
         if (n <= 0) break;
         request.append(chunk, n);
+    }
+    {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - m_started)
+                            .count();
+        std::lock_guard<std::mutex> hold(m_logLock);
+        m_log.push_back(std::to_string(ms) + " ms: " + request.substr(0, request.find("\r\n")));
     }
     ++m_requests;
     if (m_mode == Mode::Silent) {

@@ -5,8 +5,11 @@
 #include <winsock2.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 class LoopbackServer {
 public:
@@ -25,9 +28,14 @@ public:
     int Port() const { return m_port; }
     std::string Url() const;
     int Requests() const { return m_requests.load(); }
+    // Each request's first line and when it came, for a failure's message.
+    std::string RequestLog() const;
     // Connections accepted and not yet closed by either side.
     int OpenConnections() const { return m_open.load(); }
-    // A loopback port on which nothing listens.
+    // A loopback port on which nothing listens. It stays taken (bound, never
+    // listening) until a server is made on it, so that a server of another test
+    // program running beside this one cannot be given it and answer this one's
+    // board.
     static int ClosedPort();
 
 private:
@@ -41,6 +49,9 @@ private:
     SOCKET m_listener = INVALID_SOCKET;
     int m_port = 0;
     std::atomic<int> m_requests{0};
+    const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
+    mutable std::mutex m_logLock;
+    std::vector<std::string> m_log;
     std::atomic<int> m_open{0};
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;

@@ -263,7 +263,7 @@ TEST(WebMotto, ARedirectIsFollowedButALoopEndsAfterFiveWithOneMessage)
     EXPECT_EQ(std::vector<std::string>{"每日一句的网址转向太多次，已停止获取。"}, looped.messages);
     EXPECT_EQ(kFallbackBlock, looped.motto);
     const int asked = loop.Requests();
-    EXPECT_EQ(6, asked) << "the first request and five redirects";
+    EXPECT_EQ(6, asked) << "the first request and five redirects; requests:" << loop.RequestLog();
     Pause(1000);
     EXPECT_EQ(asked, loop.Requests()) << "no request after the message";
 }
