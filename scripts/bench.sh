@@ -10,7 +10,7 @@
 # nanoseconds (/proc/PID/task/*/schedstat). Board and floors run alternately in
 # one run and the medians are printed with their ratios: starts at 100, 125,
 # 150 and 200 % (LogPixels 96, 120, 144, 192), the floors started at the same
-# scale, in 11 rounds each (TAVIRO_BENCH_START_ROUNDS); idle CPU over 60 s and
+# scale, in 21 rounds each (TAVIRO_BENCH_START_ROUNDS); idle CPU over 60 s and
 # memory in 3 rounds (TAVIRO_BENCH_ROUNDS); then the cost of a tick, the memory
 # over many ticks (TAVIRO_BENCH_TICKS, default 100,000) and the credits
 # control's per-tick cost.
@@ -25,7 +25,7 @@
 # stretched by the machine rather than by its own work. On one CPU the
 # figure is the programs' own. Runs build/win32/Taviro.exe by the route the
 # tests use (scripts/lib/test-target.sh) and prints it. Not a test: it judges
-# nothing. Takes about nine minutes.
+# nothing. Takes about thirteen minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

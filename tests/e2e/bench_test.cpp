@@ -262,10 +262,11 @@ void WarmUp(const std::vector<Kind>& kinds)
 // scale (LogPixels, read by a program when it starts) the board and the
 // floors start one after another, in an order that turns each round, and
 // each ends (and its end is waited for) a second before the next starts. One
-// start of each at the scale first, not counted.
+// start of each at the scale first, not counted. 21 rounds: with 11, the same
+// floor's median moved from 112 to 151 ms between the scales of one run.
 TEST(Bench, DISABLED_Starts)
 {
-    const int rounds = EnvInt("TAVIRO_BENCH_START_ROUNDS", 11);
+    const int rounds = EnvInt("TAVIRO_BENCH_START_ROUNDS", 21);
     // The floor with the DLLs is set beside the board's memory, not its start.
     const std::vector<Kind> kinds = {FullBoard(), BareFloor(), SeeThroughFloor()};
     const int scales[] = {96, 120, 144, 192};
