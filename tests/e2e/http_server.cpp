@@ -18,26 +18,26 @@ struct WinsockStartup {
 void EnsureWinsock() { static WinsockStartup startup; }
 
 // The ports ClosedPort gave out, each held by a socket that is bound but never listens.
-std::map<int, SOCKET>& HeldPorts()
-{
-    static std::map<int, SOCKET> held;
-    return held;
-}
+struct HeldPorts {
+    std::mutex lock;
+    std::map<int, SOCKET> sockets;
+};
 
-std::mutex& HeldPortsLock()
+HeldPorts& Held()
 {
-    static std::mutex lock;
-    return lock;
+    static HeldPorts held;
+    return held;
 }
 
 // A held port is let go just before a server binds it.
 void LetGo(int port)
 {
-    std::lock_guard<std::mutex> hold(HeldPortsLock());
-    const auto found = HeldPorts().find(port);
-    if (found == HeldPorts().end()) return;
+    HeldPorts& held = Held();
+    std::lock_guard<std::mutex> hold(held.lock);
+    const auto found = held.sockets.find(port);
+    if (found == held.sockets.end()) return;
     ::closesocket(found->second);
-    HeldPorts().erase(found);
+    held.sockets.erase(found);
 }
 
 // On `*port`, or on a free port when it is 0.
@@ -94,6 +94,12 @@ LoopbackServer::~LoopbackServer()
     if (m_thread.joinable()) m_thread.join();
 }
 
+int LoopbackServer::Requests() const
+{
+    std::lock_guard<std::mutex> hold(m_logLock);
+    return static_cast<int>(m_log.size());
+}
+
 std::string LoopbackServer::RequestLog() const
 {
     std::lock_guard<std::mutex> hold(m_logLock);
@@ -112,8 +118,9 @@ int LoopbackServer::ClosedPort()
     EnsureWinsock();
     int port = 0;
     SOCKET s = BindLoopback(&port);
-    std::lock_guard<std::mutex> hold(HeldPortsLock());
-    HeldPorts()[port] = s;
+    HeldPorts& held = Held();
+    std::lock_guard<std::mutex> hold(held.lock);
+    held.sockets[port] = s;
     return port;
 }
 
@@ -147,7 +154,6 @@ void LoopbackServer::Answer(SOCKET client)
         std::lock_guard<std::mutex> hold(m_logLock);
         m_log.push_back(std::to_string(ms) + " ms: " + request.substr(0, request.find("\r\n")));
     }
-    ++m_requests;
     if (m_mode == Mode::Silent) {
         HoldOpen(client);
     } else if (m_mode == Mode::Endless) {

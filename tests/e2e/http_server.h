@@ -27,7 +27,7 @@ public:
 
     int Port() const { return m_port; }
     std::string Url() const;
-    int Requests() const { return m_requests.load(); }
+    int Requests() const;
     // Each request's first line and when it came, for a failure's message.
     std::string RequestLog() const;
     // Connections accepted and not yet closed by either side.
@@ -48,10 +48,9 @@ private:
     std::string m_body;
     SOCKET m_listener = INVALID_SOCKET;
     int m_port = 0;
-    std::atomic<int> m_requests{0};
     const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     mutable std::mutex m_logLock;
-    std::vector<std::string> m_log;
+    std::vector<std::string> m_log;  // one line a request
     std::atomic<int> m_open{0};
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
