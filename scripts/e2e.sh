@@ -107,6 +107,13 @@ run_driver() {  # filter
     hung=$(awk '/^\[ RUN      \]/ {t=$4} /^\[       OK \]|^\[  FAILED  \]/ {t=""} END {print t}' "$part")
     echo "end-to-end: stopped after ${limit} s; the test running then was ${hung:-none (between tests)}" >&2
     hung=${hung:-between tests}
+  elif [ "$status" != 0 ] && ! grep -q 'Wine itself stuck' "$part" &&
+    ! grep -q '^\[  FAILED  \] .*(' "$part"; then
+    # The driver itself died (a crash of its own, not a failed test): the
+    # counts alone would not show it, nor that the tests after it never ran.
+    hung=$(awk '/^\[ RUN      \]/ {t=$4} /^\[       OK \]|^\[  FAILED  \]/ {t=""} END {print t}' "$part")
+    [ -n "$hung" ] || hung="between tests, after $(awk '/^\[       OK \]/ {t=$4} END {print t}' "$part")"
+    echo "end-to-end: the driver died (exit status $status); the test running then was $hung" >&2
   fi
   return "$status"
 }
@@ -192,7 +199,7 @@ fi
 passed=$(grep -c '^\[       OK \]' "$log" || true)
 failed=$(grep -c '^\[  FAILED  \] .*(' "$log" || true)
 [ -n "$hung" ] && failed=$((failed + 1))
-hung_elsewhere=$(grep -c '^end-to-end: stopped after' "$log" || true)
+hung_elsewhere=$(grep -cE '^end-to-end: (stopped after|the driver died)' "$log" || true)
 [ -z "$shard$scale" ] && failed=$((failed + hung_elsewhere))
 skipped=$(grep -c '^\[  SKIPPED \] .*(' "$log" || true)
 [ -z "$shard$scale" ] && [ "$skipped" -gt 0 ] &&

@@ -92,6 +92,9 @@ LoopbackServer::~LoopbackServer()
     ::closesocket(wake);
     ::closesocket(m_listener);
     if (m_thread.joinable()) m_thread.join();
+    // An answer still reading or holding a connection sees the stop within a
+    // tenth of a second; none may outlive the members it uses.
+    for (std::thread& answer : m_answers) answer.join();
 }
 
 int LoopbackServer::Requests() const
@@ -134,7 +137,7 @@ void LoopbackServer::Serve()
             return;
         }
         ++m_open;
-        std::thread([this, client] { Answer(client); }).detach();
+        m_answers.emplace_back([this, client] { Answer(client); });
     }
 }
 
@@ -142,10 +145,15 @@ void LoopbackServer::Answer(SOCKET client)
 {
     std::string request;
     char chunk[1024];
-    while (request.find("\r\n\r\n") == std::string::npos) {
+    while (request.find("\r\n\r\n") == std::string::npos && WaitReadable(client)) {
         const int n = ::recv(client, chunk, sizeof chunk, 0);
         if (n <= 0) break;
         request.append(chunk, n);
+    }
+    if (m_stopping) {
+        ::closesocket(client);
+        --m_open;
+        return;
     }
     {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -177,15 +185,21 @@ void LoopbackServer::Answer(SOCKET client)
 void LoopbackServer::HoldOpen(SOCKET client)
 {
     char chunk[1024];
+    while (WaitReadable(client))
+        if (::recv(client, chunk, sizeof chunk, 0) <= 0) return;
+}
+
+bool LoopbackServer::WaitReadable(SOCKET client) const
+{
     while (!m_stopping) {
         fd_set readable;
         FD_ZERO(&readable);
         FD_SET(client, &readable);
         timeval wait{0, 100000};
-        if (::select(0, &readable, nullptr, nullptr, &wait) != 0 &&
-            ::recv(client, chunk, sizeof chunk, 0) <= 0)
-            return;
+        const int ready = ::select(0, &readable, nullptr, nullptr, &wait);
+        if (ready != 0) return ready > 0;
     }
+    return false;
 }
 
 std::string SampleReply()

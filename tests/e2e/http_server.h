@@ -43,6 +43,9 @@ private:
     void Answer(SOCKET client);
     // Waits until the client closes the connection or the server stops.
     void HoldOpen(SOCKET client);
+    // Until the client sent something or closed (true), or the server stops or
+    // the connection fails (false); the stop is seen within a tenth of a second.
+    bool WaitReadable(SOCKET client) const;
 
     Mode m_mode;
     std::string m_body;
@@ -54,6 +57,9 @@ private:
     std::atomic<int> m_open{0};
     std::atomic<bool> m_stopping{false};
     std::thread m_thread;
+    // One a connection, joined when the server ends: an answer still running
+    // after it would use a freed log and lock. Only the accepting thread adds.
+    std::vector<std::thread> m_answers;
 };
 
 // The service's sample reply: {"content":"Keep going.","note":"坚持下去。"} in UTF-8.
