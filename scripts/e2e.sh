@@ -73,10 +73,14 @@ hung=""
 # message box, and every wait in the driver with it). This watch, outside
 # Wine, ends the driver a little later and names the test in gtest's form.
 test_limit=${TAVIRO_E2E_TEST_LIMIT:-150}
+# The test a driver's log shows begun and not ended, or nothing.
+running_test() {  # log
+  awk '/^\[ RUN      \]/ {t=$4} /^\[       OK \]|^\[  FAILED  \]/ {t=""} END {print t}' "$1"
+}
 watch_tests() {  # driver pid, its log
   local current="" since=$SECONDS running
   while kill -0 "$1" 2>/dev/null; do
-    running=$(awk '/^\[ RUN      \]/ {t=$4} /^\[       OK \]|^\[  FAILED  \]/ {t=""} END {print t}' "$2")
+    running=$(running_test "$2")
     [ "$running" = "$current" ] || { current=$running; since=$SECONDS; }
     if [ -n "$current" ] && ((SECONDS - since > test_limit + 30)); then
       echo "[  FAILED  ] $current (still running after $((SECONDS - since)) s, Wine itself stuck; the run ends here)" >>"$2"
@@ -104,14 +108,14 @@ run_driver() {  # filter
   wait "$streamer" || true
   cat "$part" >>"$log"
   if [ "$status" = 124 ] || [ "$status" = 137 ]; then
-    hung=$(awk '/^\[ RUN      \]/ {t=$4} /^\[       OK \]|^\[  FAILED  \]/ {t=""} END {print t}' "$part")
+    hung=$(running_test "$part")
     echo "end-to-end: stopped after ${limit} s; the test running then was ${hung:-none (between tests)}" >&2
     hung=${hung:-between tests}
   elif [ "$status" != 0 ] && ! grep -q 'Wine itself stuck' "$part" &&
     ! grep -q '^\[  FAILED  \] .*(' "$part"; then
     # The driver itself died (a crash of its own, not a failed test): the
     # counts alone would not show it, nor that the tests after it never ran.
-    hung=$(awk '/^\[ RUN      \]/ {t=$4} /^\[       OK \]|^\[  FAILED  \]/ {t=""} END {print t}' "$part")
+    hung=$(running_test "$part")
     [ -n "$hung" ] || hung="between tests, after $(awk '/^\[       OK \]/ {t=$4} END {print t}' "$part")"
     echo "end-to-end: the driver died (exit status $status); the test running then was $hung" >&2
   fi
