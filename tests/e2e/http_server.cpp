@@ -150,18 +150,26 @@ void LoopbackServer::Answer(SOCKET client)
         if (n <= 0) break;
         request.append(chunk, n);
     }
-    if (m_stopping) {
-        ::closesocket(client);
-        --m_open;
-        return;
+    // A request cut short by the server's end is neither logged nor answered.
+    if (!m_stopping) {
+        Log(request);
+        Reply(client);
     }
-    {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::steady_clock::now() - m_started)
-                            .count();
-        std::lock_guard<std::mutex> hold(m_logLock);
-        m_log.push_back(std::to_string(ms) + " ms: " + request.substr(0, request.find("\r\n")));
-    }
+    ::closesocket(client);
+    --m_open;
+}
+
+void LoopbackServer::Log(const std::string& request)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - m_started)
+                        .count();
+    std::lock_guard<std::mutex> hold(m_logLock);
+    m_log.push_back(std::to_string(ms) + " ms: " + request.substr(0, request.find("\r\n")));
+}
+
+void LoopbackServer::Reply(SOCKET client)
+{
     if (m_mode == Mode::Silent) {
         HoldOpen(client);
     } else if (m_mode == Mode::Endless) {
@@ -178,8 +186,6 @@ void LoopbackServer::Answer(SOCKET client)
                             m_body);
     }
     ::shutdown(client, SD_SEND);
-    ::closesocket(client);
-    --m_open;
 }
 
 void LoopbackServer::HoldOpen(SOCKET client)

@@ -41,6 +41,9 @@ public:
 private:
     void Serve();
     void Answer(SOCKET client);
+    void Log(const std::string& request);
+    // The mode's answer, then the end of the server's side of the connection.
+    void Reply(SOCKET client);
     // Waits until the client closes the connection or the server stops.
     void HoldOpen(SOCKET client);
     // Until the client sent something or closed (true), or the server stops or
