@@ -62,6 +62,7 @@ private:
     void LayOutForDpi();
     void MakeDigitStrip();
     void MakeChalkboard();
+    void KeepDrawnChalkboard();
     void OnDpiChanged(int dpi, const RECT& suggested);
 
     // Reading Text.ini (TaviroDlgLoad.cpp)
@@ -106,6 +107,7 @@ private:
     // The chalkboard drawn for m_dpi; at 96 dpi the picture in the resources
     // is used instead, loaded when painting.
     Bitmap m_chalkboard;
+    bool m_chalkboardToKeep = false;           // drawn at this start, not read from an earlier one
     std::unique_ptr<DigitStrip> m_digitStrip;  // before the boards, which cut from it
     CNumberCtrl m_boardDays;
     CNumberCtrl m_boardHours;

@@ -3,6 +3,10 @@
 // when Windows moves the board to a display of another scale.
 #include "app/TaviroDlg.h"
 
+#include <utility>
+
+#include "app/KeptChalkboard.h"
+
 #include "core/chalkboard.h"
 #include "resource.h"
 #include "ui/gdi_pixels.h"
@@ -73,21 +77,42 @@ void CTaviroDlg::MakeDigitStrip()
 }
 
 // Only the full mode shows the chalkboard; at 96 dpi it is the picture in
-// the resources. At the common larger scales a quick sketch is corrected
-// into the picture by what the exe keeps for it; any other is drawn in full.
+// the resources. At another scale it is the picture kept from an earlier
+// start at that scale; failing that it is drawn (at the common larger scales
+// a quick sketch corrected by what the exe keeps for it, at any other in
+// full) and kept once the board shows.
 void CTaviroDlg::MakeChalkboard()
 {
     m_chalkboard.Reset();
+    m_chalkboardToKeep = false;
     if (m_settings.mode != DisplayMode::Full || m_dpi == kBaseDpi) return;
-    const int kept = ChalkboardCorrectionsFor(m_dpi);
-    const ResourceBytes corrections =
-        kept ? FindResourceBytes(::GetModuleHandleA(nullptr), kept, RT_RCDATA) : ResourceBytes{};
+    const int width = ScaleLength(kChalkboardWidth, m_dpi);
+    const int height = ScaleLength(kChalkboardHeight, m_dpi);
     uint32_t* pixels = nullptr;
-    m_chalkboard.Reset(NewTopDownBitmap(ScaleLength(kChalkboardWidth, m_dpi),
-                                        ScaleLength(kChalkboardHeight, m_dpi), &pixels));
+    m_chalkboard.Reset(NewTopDownBitmap(width, height, &pixels));
     if (!pixels) return;
-    DrawChalkboard(m_dpi, corrections.bytes, corrections.size, pixels);
+    if (!ReadKeptChalkboard(m_dpi, width, height, pixels)) {
+        const int kept = ChalkboardCorrectionsFor(m_dpi);
+        const ResourceBytes corrections =
+            kept ? FindResourceBytes(::GetModuleHandleA(nullptr), kept, RT_RCDATA)
+                 : ResourceBytes{};
+        DrawChalkboard(m_dpi, corrections.bytes, corrections.size, pixels);
+        m_chalkboardToKeep = true;
+    }
     ::GdiFlush();
+}
+
+// Writing the picture costs a start nothing it shows: it waits until the
+// board has been painted.
+void CTaviroDlg::KeepDrawnChalkboard()
+{
+    if (!std::exchange(m_chalkboardToKeep, false) || !m_chalkboard) return;
+    DIBSECTION section{};
+    if (::GetObjectA(m_chalkboard.Get(), sizeof section, &section) != sizeof section ||
+        !section.dsBm.bmBits)
+        return;
+    KeepChalkboard(m_dpi, section.dsBm.bmWidth, section.dsBm.bmHeight,
+                   static_cast<const uint32_t*>(section.dsBm.bmBits));
 }
 
 // The board moved to a display of another scale (or the scale changed):
@@ -110,4 +135,5 @@ void CTaviroDlg::OnDpiChanged(int dpi, const RECT& suggested)
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ::RedrawWindow(m_hWnd, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    KeepDrawnChalkboard();
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "core/chalkboard.h"
+#include "core/chalkboard_store.h"
 #include "core/display_scale.h"
 #include "core/settings_keys.h"
 #include "resource.h"
@@ -154,6 +155,35 @@ bool InsideAny(const std::vector<RECT>& rects, int x, int y)
     return false;
 }
 
+struct ChalkboardComparison {
+    int compared = 0, unlike = 0;
+};
+
+// The chalkboard in `shot` of the board's window against `picture` (rows of
+// 0xRRGGBB, the chalkboard's size at `dpi`), every third pixel each way
+// where no text or board lies.
+ChalkboardComparison CompareChalkboard(HWND window, const Capture& shot,
+                                       const std::vector<DWORD>& picture, int dpi)
+{
+    const int right = ScaleLength(kChalkboardWidth, dpi);
+    const int bottom = ScaleLength(kChalkboardHeight, dpi);
+    std::vector<RECT> controls;
+    for (int id :
+         {IDC_TITLE, IDC_DAY_UNIT, IDC_MOTTO, IDC_BOARD_DAYS, IDC_BOARD_HOURS, IDC_BOARD_MINUTES,
+          IDC_BOARD_SECONDS, IDC_MOTTO_HEADING, IDC_HOUR_UNIT, IDC_MINUTE_UNIT, IDC_SECOND_UNIT})
+        controls.push_back(ItemRectInWindow(window, id));
+    ChalkboardComparison comparison;
+    for (int y = 0; y < bottom; y += 3)
+        for (int x = 0; x < right; x += 3) {
+            if (InsideAny(controls, x, y)) continue;
+            const DWORD rgb = picture[static_cast<size_t>(y) * right + x];
+            ++comparison.compared;
+            comparison.unlike +=
+                shot.At(x, y) != RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+        }
+    return comparison;
+}
+
 // At 125, 150 and 200 % the board sketches its chalkboard and puts it
 // right from corrections it keeps: those in the exe must make each sketch
 // exactly the picture, or the board would have to draw it in full.
@@ -226,22 +256,10 @@ TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
         const RgbPicture drawn = DrawChalkboard(dpi);
         picture.assign(drawn.pixels.begin(), drawn.pixels.end());
     }
-    std::vector<RECT> controls;
-    for (int id :
-         {IDC_TITLE, IDC_DAY_UNIT, IDC_MOTTO, IDC_BOARD_DAYS, IDC_BOARD_HOURS, IDC_BOARD_MINUTES,
-          IDC_BOARD_SECONDS, IDC_MOTTO_HEADING, IDC_HOUR_UNIT, IDC_MINUTE_UNIT, IDC_SECOND_UNIT})
-        controls.push_back(ItemRectInWindow(board.Window(), id));
-    int wrong = 0, compared = 0;
-    for (int y = 0; y < bottom; y += 3)
-        for (int x = 0; x < right; x += 3) {
-            if (InsideAny(controls, x, y)) continue;
-            const DWORD rgb = picture[static_cast<size_t>(y) * right + x];
-            ++compared;
-            wrong += screens.withBoard.At(x, y) !=
-                     RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-        }
-    EXPECT_GT(compared, 1000) << dpi;
-    EXPECT_EQ(0, wrong) << "chalkboard pixels unlike the picture at " << dpi << " dpi";
+    const ChalkboardComparison shown =
+        CompareChalkboard(board.Window(), screens.withBoard, picture, dpi);
+    EXPECT_GT(shown.compared, 1000) << dpi;
+    EXPECT_EQ(0, shown.unlike) << "chalkboard pixels unlike the picture at " << dpi << " dpi";
 
     // The white title is see-through in its letters, exactly the key
     // colour: letters of a font made for the DPI cover scale² as much.
@@ -273,6 +291,100 @@ TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
     EXPECT_GE(motto.top, scaled(kFrame)) << dpi;
     EXPECT_LE(motto.right, right - scaled(kFrame)) << dpi;
     EXPECT_LE(motto.bottom, bottom - scaled(kFrame)) << dpi;
+}
+
+// The exe as its file's headers describe it.
+DrawingExe ExeOnDisk()
+{
+    const std::string bytes = ReadFileBytes(std::getenv("TAVIRO_EXE"));
+    if (bytes.size() < sizeof(IMAGE_DOS_HEADER)) return {};
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes.data());
+    if (static_cast<size_t>(dos->e_lfanew) + sizeof(IMAGE_NT_HEADERS) > bytes.size()) return {};
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(bytes.data() + dos->e_lfanew);
+    return {nt->FileHeader.TimeDateStamp, nt->OptionalHeader.CheckSum,
+            nt->OptionalHeader.SizeOfImage};
+}
+
+std::string KeptChalkboardPath(int dpi)
+{
+    const char* local = std::getenv("LOCALAPPDATA");
+    return std::string(local ? local : "") + "\\Taviro\\" + StoredChalkboardName(dpi);
+}
+
+// A kept picture's file as the board writes it.
+std::string KeptFileBytes(int dpi, const DrawingExe& exe, const std::vector<DWORD>& picture)
+{
+    const int width = ScaleLength(kChalkboardWidth, dpi);
+    const int height = ScaleLength(kChalkboardHeight, dpi);
+    const std::vector<uint32_t> pixels(picture.begin(), picture.end());
+    const StoredChalkboardHeader header =
+        StoredChalkboardHeaderFor(dpi, width, height, exe, pixels.data());
+    return std::string(reinterpret_cast<const char*>(header.bytes), sizeof header.bytes) +
+           std::string(reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4);
+}
+
+// A board started again at a scale reads the chalkboard the first start
+// there drew and kept, instead of drawing it; but only a picture kept whole,
+// by this exe, for this scale. Any other is drawn again and kept in its place.
+TEST(BoardScale, AChalkboardKeptByAnEarlierStartIsShownOnlyWhenWhole)
+{
+    const int dpi = SessionDpi();
+    if (dpi == 0) GTEST_SKIP() << kRunsInScaleSessions;
+    if (dpi == kBaseDpi) GTEST_SKIP() << "at 100 % the chalkboard is the picture in the exe";
+    const RgbPicture drawnPicture = DrawChalkboard(dpi);
+    const std::vector<DWORD> drawn(drawnPicture.pixels.begin(), drawnPicture.pixels.end());
+    // A picture the board never draws, to tell a kept one on screen: a band
+    // across the top of the slate dulled.
+    std::vector<DWORD> marked = drawn;
+    std::fill(marked.begin() + ScaleLength(12, dpi) * drawnPicture.width,
+              marked.begin() + ScaleLength(28, dpi) * drawnPicture.width, 0x503020);
+    const DrawingExe exe = ExeOnDisk();
+    ASSERT_NE(0u, exe.linked);
+    DrawingExe rebuilt = exe;
+    rebuilt.linked += 60;
+    const std::string whole = KeptFileBytes(dpi, exe, marked);
+    std::string changed = whole;
+    changed[changed.size() / 2] ^= 0x10;
+
+    const struct {
+        const char* what;
+        std::string kept;  // "" for none
+        bool shown;
+    } cases[] = {
+        {"none kept", "", false},
+        {"kept whole by this exe", whole, true},
+        {"a byte changed since", changed, false},
+        {"cut short", whole.substr(0, whole.size() - 4), false},
+        {"kept by another build of the exe", KeptFileBytes(dpi, rebuilt, marked), false},
+    };
+    const std::string path = KeptChalkboardPath(dpi);
+    const std::string keptAnew = KeptFileBytes(dpi, exe, drawn);
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
+    ::CreateDirectoryA(path.substr(0, path.find_last_of('\\')).c_str(), nullptr);
+    for (const auto& c : cases) {
+        ::DeleteFileA(path.c_str());
+        if (!c.kept.empty()) WriteFileBytes(path, c.kept);
+        Board board(FolderWithTypedMotto("kept-chalkboard"), options);
+        ASSERT_TRUE(board.WaitForWindow()) << c.what;
+        RECT area = WindowRectOf(board.Window());
+        area.right = std::min<LONG>(area.right, ::GetSystemMetrics(SM_CXSCREEN));
+        area.bottom = std::min<LONG>(area.bottom, ::GetSystemMetrics(SM_CYSCREEN));
+        const Capture shot = SettledCapture(area);
+        const ChalkboardComparison asDrawn = CompareChalkboard(board.Window(), shot, drawn, dpi);
+        const ChalkboardComparison asMarked = CompareChalkboard(board.Window(), shot, marked, dpi);
+        EXPECT_GT(asDrawn.compared, 1000) << c.what;
+        EXPECT_EQ(c.shown, asMarked.unlike == 0 && asDrawn.unlike > 0)
+            << c.what << " at " << dpi << " dpi: " << asMarked.unlike
+            << " pixels unlike the kept picture, " << asDrawn.unlike << " unlike the drawn one";
+        if (!c.shown) {
+            EXPECT_EQ(0, asDrawn.unlike) << c.what << " at " << dpi << " dpi";
+        }
+        // Once shown, a drawn picture takes the place of whatever was there.
+        const std::string expected = c.shown ? c.kept : keptAnew;
+        EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(path) == expected; }, 10000))
+            << c.what << ": the kept file is " << ReadFileBytes(path).size() << " bytes";
+    }
 }
 
 // Windows tells a board moved to a display of another scale with
