@@ -24,6 +24,7 @@ declare -A scale_dpis=(
   [BoardScale.EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture]="96 120 144 192"
   [DialogScale.EveryDialogLiesOnTheScreenWithAllItsControlsFrom125To200Percent]="120 144 192"
   [BoardScale.AChalkboardKeptByAnEarlierStartIsShownOnlyWhenWhole]="120 144 192"
+  [BoardScale.WhereNoChalkboardCanBeKeptEachStartDrawsIt]="120 144 192"
   [CreditsScale.AtTwoHundredPercentTheTextMovesTwoPixelsATick]="192"
 )
 # The smallest screen each scale usually comes with: Windows suggests 125 %

@@ -387,6 +387,43 @@ TEST(BoardScale, AChalkboardKeptByAnEarlierStartIsShownOnlyWhenWhole)
     }
 }
 
+// Where nothing can be kept (here "Taviro" in the local application data
+// is a file, not a folder), the board draws its chalkboard at every start
+// and carries on.
+TEST(BoardScale, WhereNoChalkboardCanBeKeptEachStartDrawsIt)
+{
+    const int dpi = SessionDpi();
+    if (dpi == 0) GTEST_SKIP() << kRunsInScaleSessions;
+    if (dpi == kBaseDpi) GTEST_SKIP() << "at 100 % the chalkboard is the picture in the exe";
+    const std::string path = KeptChalkboardPath(dpi);
+    const std::string folder = path.substr(0, path.find_last_of('\\'));
+    const std::string aside = folder + "-aside";
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    ASSERT_TRUE(::MoveFileA(folder.c_str(), aside.c_str()));
+    WriteFileBytes(folder, "not a folder");
+    const RgbPicture drawnPicture = DrawChalkboard(dpi);
+    const std::vector<DWORD> drawn(drawnPicture.pixels.begin(), drawnPicture.pixels.end());
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
+    for (int start = 0; start < 2; ++start) {
+        Board board(FolderWithTypedMotto("nothing-kept"), options);
+        ASSERT_TRUE(board.WaitForWindow());
+        RECT area = WindowRectOf(board.Window());
+        area.right = std::min<LONG>(area.right, ::GetSystemMetrics(SM_CXSCREEN));
+        area.bottom = std::min<LONG>(area.bottom, ::GetSystemMetrics(SM_CYSCREEN));
+        const ChalkboardComparison shown =
+            CompareChalkboard(board.Window(), SettledCapture(area), drawn, dpi);
+        EXPECT_GT(shown.compared, 1000) << start;
+        EXPECT_EQ(0, shown.unlike) << "start " << start << " at " << dpi << " dpi";
+        // The try to keep it comes before the first tick; the board outlives both.
+        EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1)) << start;
+        EXPECT_FALSE(board.ReportIfDead()) << start;
+    }
+    EXPECT_EQ("not a folder", ReadFileBytes(folder));
+    ::DeleteFileA(folder.c_str());
+    EXPECT_TRUE(::MoveFileA(aside.c_str(), folder.c_str()));
+}
+
 // Windows tells a board moved to a display of another scale with
 // WM_DPICHANGED and a suggested window rectangle, which lives in the board's
 // own memory.
