@@ -10,7 +10,9 @@
 # nanoseconds (/proc/PID/task/*/schedstat). Board and floors run alternately in
 # one run and the medians are printed with their ratios: starts at 100, 125,
 # 150 and 200 % (LogPixels 96, 120, 144, 192), the floors started at the same
-# scale, in 21 rounds each (TAVIRO_BENCH_START_ROUNDS); idle CPU over 60 s and
+# scale, in 21 rounds each (TAVIRO_BENCH_START_ROUNDS), and above 100 % the
+# board once more with the chalkboard it keeps for the scale moved aside, as
+# at its first start there; idle CPU over 60 s and
 # memory in 3 rounds (TAVIRO_BENCH_ROUNDS); then the cost of a tick, the memory
 # over many ticks (TAVIRO_BENCH_TICKS, default 100,000) and the credits
 # control's per-tick cost.
