@@ -31,10 +31,9 @@ std::string KeptFolder()
     return path + "Taviro";
 }
 
-std::string KeptPath(int dpi)
+std::string KeptPath(const std::string& folder, int dpi)
 {
-    const std::string folder = KeptFolder();
-    return folder.empty() ? folder : folder + "\\" + StoredChalkboardName(dpi);
+    return folder + "\\" + StoredChalkboardName(dpi);
 }
 
 bool ReadExactly(HANDLE file, void* into, DWORD size)
@@ -58,10 +57,11 @@ DWORD PixelBytes(int width, int height)
 
 bool ReadKeptChalkboard(int dpi, int width, int height, uint32_t* pixels)
 {
-    const std::string path = KeptPath(dpi);
-    if (path.empty()) return false;
-    FileHandle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    const std::string folder = KeptFolder();
+    if (folder.empty()) return false;
+    FileHandle file(::CreateFileA(KeptPath(folder, dpi).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file.Valid()) return false;
     const DWORD pixelBytes = PixelBytes(width, height);
     LARGE_INTEGER size{};
@@ -80,9 +80,10 @@ bool ReadKeptChalkboard(int dpi, int width, int height, uint32_t* pixels)
 // moment holds the temporary file, and this one gives way.
 bool KeepChalkboard(int dpi, int width, int height, const uint32_t* pixels)
 {
-    const std::string path = KeptPath(dpi);
-    if (path.empty()) return false;
-    ::CreateDirectoryA(KeptFolder().c_str(), nullptr);
+    const std::string folder = KeptFolder();
+    if (folder.empty()) return false;
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string path = KeptPath(folder, dpi);
     const std::string temporary = path + ".tmp";
     FileHandle file(::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -258,9 +258,8 @@ class KeptChalkboardAside {
 public:
     KeptChalkboardAside(bool aside, int dpi)
     {
-        const char* local = std::getenv("LOCALAPPDATA");
-        if (!aside || !local) return;
-        m_kept = std::string(local) + "\\Taviro\\chalkboard-" + std::to_string(dpi) + "dpi.bin";
+        if (!aside) return;
+        m_kept = KeptChalkboardPath(dpi);
         m_aside = m_kept + ".aside";
         if (!::MoveFileExA(m_kept.c_str(), m_aside.c_str(), MOVEFILE_REPLACE_EXISTING))
             m_aside.clear();

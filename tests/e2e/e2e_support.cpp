@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/chalkboard_store.h"
 #include "core/local_time.h"
 #include "core/settings_keys.h"
 #include "resource.h"
@@ -110,6 +111,13 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
 bool FileExists(const std::string& path)
 {
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string KeptChalkboardFolder() { return EnvOr("LOCALAPPDATA", "") + "\\Taviro"; }
+
+std::string KeptChalkboardPath(int dpi)
+{
+    return KeptChalkboardFolder() + "\\" + StoredChalkboardName(dpi);
 }
 
 std::string IniText(const std::vector<std::pair<std::string, std::string>>& entries)

@@ -14,6 +14,10 @@ std::string FreshFolder(const std::string& name);
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// Where a board keeps the chalkboards it drew (the driver and the boards it
+// starts share the environment), and the file of the one for `dpi`.
+std::string KeptChalkboardFolder();
+std::string KeptChalkboardPath(int dpi);
 
 // A Text.ini body in the board's section from key=value lines.
 std::string IniText(const std::vector<std::pair<std::string, std::string>>& entries);

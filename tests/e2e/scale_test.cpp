@@ -119,14 +119,20 @@ struct Screens {
     Capture desktop;
 };
 
-// The window's area with the board and, the board hidden, the desktop: where
-// both are the same the board is see-through. Only what lies on the screen
-// can be read.
-Screens CaptureWithAndWithout(const Board& board)
+// The board's window as far as it lies on the screen: only that can be read.
+RECT BoardAreaOnScreen(const Board& board)
 {
     RECT area = WindowRectOf(board.Window());
     area.right = std::min<LONG>(area.right, ::GetSystemMetrics(SM_CXSCREEN));
     area.bottom = std::min<LONG>(area.bottom, ::GetSystemMetrics(SM_CYSCREEN));
+    return area;
+}
+
+// The window's area with the board and, the board hidden, the desktop: where
+// both are the same the board is see-through.
+Screens CaptureWithAndWithout(const Board& board)
+{
+    const RECT area = BoardAreaOnScreen(board);
     Capture withBoard = SettledCapture(area);
     ::ShowWindow(board.Window(), SW_HIDE);
     WaitUntil([&] { return !::IsWindowVisible(board.Window()); }, 5000);
@@ -153,6 +159,13 @@ bool InsideAny(const std::vector<RECT>& rects, int x, int y)
     for (const RECT& rect : rects)
         if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom) return true;
     return false;
+}
+
+// The chalkboard drawn for `dpi`, rows of 0xRRGGBB.
+std::vector<DWORD> DrawnChalkboard(int dpi)
+{
+    const RgbPicture drawn = DrawChalkboard(dpi);
+    return {drawn.pixels.begin(), drawn.pixels.end()};
 }
 
 struct ChalkboardComparison {
@@ -253,8 +266,7 @@ TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
         ASSERT_TRUE(BitmapResourcePixels(std::getenv("TAVIRO_EXE"), IDB_CHALKBOARD,
                                          kChalkboardWidth, kChalkboardHeight, &picture));
     } else {
-        const RgbPicture drawn = DrawChalkboard(dpi);
-        picture.assign(drawn.pixels.begin(), drawn.pixels.end());
+        picture = DrawnChalkboard(dpi);
     }
     const ChalkboardComparison shown =
         CompareChalkboard(board.Window(), screens.withBoard, picture, dpi);
@@ -305,12 +317,6 @@ DrawingExe ExeOnDisk()
             nt->OptionalHeader.SizeOfImage};
 }
 
-std::string KeptChalkboardPath(int dpi)
-{
-    const char* local = std::getenv("LOCALAPPDATA");
-    return std::string(local ? local : "") + "\\Taviro\\" + StoredChalkboardName(dpi);
-}
-
 // A kept picture's file as the board writes it.
 std::string KeptFileBytes(int dpi, const DrawingExe& exe, const std::vector<DWORD>& picture)
 {
@@ -331,13 +337,13 @@ TEST(BoardScale, AChalkboardKeptByAnEarlierStartIsShownOnlyWhenWhole)
     const int dpi = SessionDpi();
     if (dpi == 0) GTEST_SKIP() << kRunsInScaleSessions;
     if (dpi == kBaseDpi) GTEST_SKIP() << "at 100 % the chalkboard is the picture in the exe";
-    const RgbPicture drawnPicture = DrawChalkboard(dpi);
-    const std::vector<DWORD> drawn(drawnPicture.pixels.begin(), drawnPicture.pixels.end());
+    const std::vector<DWORD> drawn = DrawnChalkboard(dpi);
     // A picture the board never draws, to tell a kept one on screen: a band
     // across the top of the slate dulled.
     std::vector<DWORD> marked = drawn;
-    std::fill(marked.begin() + ScaleLength(12, dpi) * drawnPicture.width,
-              marked.begin() + ScaleLength(28, dpi) * drawnPicture.width, 0x503020);
+    const int width = ScaleLength(kChalkboardWidth, dpi);
+    std::fill(marked.begin() + ScaleLength(12, dpi) * width,
+              marked.begin() + ScaleLength(28, dpi) * width, 0x503020);
     const DrawingExe exe = ExeOnDisk();
     ASSERT_NE(0u, exe.linked);
     DrawingExe rebuilt = exe;
@@ -361,16 +367,13 @@ TEST(BoardScale, AChalkboardKeptByAnEarlierStartIsShownOnlyWhenWhole)
     const std::string keptAnew = KeptFileBytes(dpi, exe, drawn);
     BoardOptions options;
     options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
-    ::CreateDirectoryA(path.substr(0, path.find_last_of('\\')).c_str(), nullptr);
+    ::CreateDirectoryA(KeptChalkboardFolder().c_str(), nullptr);
     for (const auto& c : cases) {
         ::DeleteFileA(path.c_str());
         if (!c.kept.empty()) WriteFileBytes(path, c.kept);
         Board board(FolderWithTypedMotto("kept-chalkboard"), options);
         ASSERT_TRUE(board.WaitForWindow()) << c.what;
-        RECT area = WindowRectOf(board.Window());
-        area.right = std::min<LONG>(area.right, ::GetSystemMetrics(SM_CXSCREEN));
-        area.bottom = std::min<LONG>(area.bottom, ::GetSystemMetrics(SM_CYSCREEN));
-        const Capture shot = SettledCapture(area);
+        const Capture shot = SettledCapture(BoardAreaOnScreen(board));
         const ChalkboardComparison asDrawn = CompareChalkboard(board.Window(), shot, drawn, dpi);
         const ChalkboardComparison asMarked = CompareChalkboard(board.Window(), shot, marked, dpi);
         EXPECT_GT(asDrawn.compared, 1000) << c.what;
@@ -395,24 +398,19 @@ TEST(BoardScale, WhereNoChalkboardCanBeKeptEachStartDrawsIt)
     const int dpi = SessionDpi();
     if (dpi == 0) GTEST_SKIP() << kRunsInScaleSessions;
     if (dpi == kBaseDpi) GTEST_SKIP() << "at 100 % the chalkboard is the picture in the exe";
-    const std::string path = KeptChalkboardPath(dpi);
-    const std::string folder = path.substr(0, path.find_last_of('\\'));
+    const std::string folder = KeptChalkboardFolder();
     const std::string aside = folder + "-aside";
     ::CreateDirectoryA(folder.c_str(), nullptr);
     ASSERT_TRUE(::MoveFileA(folder.c_str(), aside.c_str()));
     WriteFileBytes(folder, "not a folder");
-    const RgbPicture drawnPicture = DrawChalkboard(dpi);
-    const std::vector<DWORD> drawn(drawnPicture.pixels.begin(), drawnPicture.pixels.end());
+    const std::vector<DWORD> drawn = DrawnChalkboard(dpi);
     BoardOptions options;
     options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
     for (int start = 0; start < 2; ++start) {
         Board board(FolderWithTypedMotto("nothing-kept"), options);
         ASSERT_TRUE(board.WaitForWindow());
-        RECT area = WindowRectOf(board.Window());
-        area.right = std::min<LONG>(area.right, ::GetSystemMetrics(SM_CXSCREEN));
-        area.bottom = std::min<LONG>(area.bottom, ::GetSystemMetrics(SM_CYSCREEN));
         const ChalkboardComparison shown =
-            CompareChalkboard(board.Window(), SettledCapture(area), drawn, dpi);
+            CompareChalkboard(board.Window(), SettledCapture(BoardAreaOnScreen(board)), drawn, dpi);
         EXPECT_GT(shown.compared, 1000) << start;
         EXPECT_EQ(0, shown.unlike) << "start " << start << " at " << dpi << " dpi";
         // The try to keep it comes before the first tick; the board outlives both.
