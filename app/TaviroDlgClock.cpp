@@ -1,5 +1,5 @@
-// The one-second tick: remaining time on the boards, the midnight restart and
-// the timed bell.
+// The board's timers: the end of the start, and the one-second tick with the remaining time on
+// the boards, the midnight restart and the timed bell.
 #include <windows.h>
 #include <vfw.h>
 
@@ -14,10 +14,8 @@ void CTaviroDlg::OnTimer(UINT_PTR id)
         FinishStart();
         return;
     }
-    if (m_notifyIcon.OnMessage(WM_TIMER, id)) return;
     const CTime now = CTime::GetCurrentTime();
     ShowRemainingTime(now);
-    TryMottoAgainIfDue(now);
     if (!m_schedule) return;
     const TickEvents events = m_schedule->OnTick(now.Seconds());
     if (events.restart) OnMenuRestart();

@@ -15,6 +15,7 @@
 #include "resource.h"
 #include "tests/e2e/http_server.h"
 #include "tests/e2e/screen_pixels.h"
+#include "ui/notify_icon.h"
 
 namespace {
 
@@ -261,6 +262,51 @@ HWND BoardWindowOf(DWORD processId)
             return window;
     }
     return nullptr;
+}
+
+HWND NotifyIconWindowOf(DWORD processId)
+{
+    for (HWND window : TopWindowsOf(processId)) {
+        char className[64] = {};
+        ::GetClassNameA(window, className, sizeof className);
+        if (std::string(className) == kNotifyIconWindowClass) return window;
+    }
+    return nullptr;
+}
+
+LRESULT SendToIcon(HWND iconWindow, UINT iconId, UINT mouseMessage)
+{
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutA(iconWindow, WM_NOTIFYICON_CALLBACK, iconId, mouseMessage,
+                          SMTO_ABORTIFHUNG, 5000, &result);
+    return static_cast<LRESULT>(result);
+}
+
+void DoubleClickIcon(HWND iconWindow)
+{
+    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        SendToIcon(iconWindow, IDR_MAINFRAME, message);
+}
+
+// Wine runs a Linux program that a Windows one starts; xdotool finds the tray window by its
+// title and clicks relative to it.
+bool RealDoubleClickOnFirstTrayIcon()
+{
+    std::string commandLine =
+        "Z:\\usr\\bin\\xdotool search --limit 1 --name \"^Wine System Tray$\" "
+        "mousemove --window %1 8 8 click --repeat 2 --delay 80 1";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &process))
+        return false;
+    DWORD exitCode = 1;
+    if (::WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0)
+        ::GetExitCodeProcess(process.hProcess, &exitCode);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return exitCode == 0;
 }
 
 HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs)
