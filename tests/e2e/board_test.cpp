@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "core/local_time.h"
 #include "core/settings_keys.h"
@@ -169,6 +170,14 @@ TEST(BoardIcon, CallbackForAnotherIconIdReturnsOne)
     EXPECT_EQ(0, SendToIcon(icon, IDR_MAINFRAME, WM_MOUSEMOVE));
 }
 
+// Whether `condition` comes within `timeoutMs` and then holds for a second: a board that
+// flashes and goes back does not count.
+bool ComesAndStays(const std::function<bool()>& condition, DWORD timeoutMs)
+{
+    if (!WaitUntil(condition, timeoutMs)) return false;
+    return !WaitUntil([&] { return !condition(); }, 1000);
+}
+
 // The teacher double-clicks the icon in the notification area: the board hides, and the next
 // double click brings it back.
 TEST(BoardIcon, ARealDoubleClickHidesTheBoardAndASecondBringsItBack)
@@ -178,14 +187,15 @@ TEST(BoardIcon, ARealDoubleClickHidesTheBoardAndASecondBringsItBack)
     ASSERT_NE(nullptr, WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); }));
     // The icon is added once the board has painted; a tick later the tray shows it.
     ASSERT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1));
-    ASSERT_TRUE(RealDoubleClickOnFirstTrayIcon());
-    EXPECT_TRUE(WaitUntil([&] { return ::IsIconic(board.Window()) != FALSE; }, 5000)) << "hidden";
-    // Stays hidden: nothing that follows the double click shows it again.
-    Pause(500);
-    EXPECT_TRUE(::IsIconic(board.Window()));
-    ASSERT_TRUE(RealDoubleClickOnFirstTrayIcon());
-    EXPECT_TRUE(WaitUntil([&] { return !::IsIconic(board.Window()); }, 5000)) << "back";
-    EXPECT_TRUE(::IsWindowVisible(board.Window()));
+    HWND window = board.Window();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(RealDoubleClickOnFirstTrayIcon()) << round;
+        EXPECT_TRUE(ComesAndStays([&] { return ::IsIconic(window) != FALSE; }, 5000))
+            << round << ": hidden";
+        ASSERT_TRUE(RealDoubleClickOnFirstTrayIcon()) << round;
+        EXPECT_TRUE(ComesAndStays([&] { return !::IsIconic(window); }, 5000)) << round << ": back";
+        EXPECT_TRUE(::IsWindowVisible(window)) << round;
+    }
 }
 
 // What the shell passes on, message by message: a click only shows the board as it is, a double

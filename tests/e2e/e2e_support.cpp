@@ -288,25 +288,28 @@ void DoubleClickIcon(HWND iconWindow)
         SendToIcon(iconWindow, IDR_MAINFRAME, message);
 }
 
-// Wine runs a Linux program that a Windows one starts; xdotool finds the tray window by its
-// title and clicks relative to it.
+// Wine's notification area is a window of its explorer, titled so; the first icon sits at the
+// start of its client area, below the caption Wine draws when no window manager does. Wine runs
+// a Linux program that a Windows one starts, but gives no exit code of it: the caller waits for
+// what the click does.
 bool RealDoubleClickOnFirstTrayIcon()
 {
-    std::string commandLine =
-        "Z:\\usr\\bin\\xdotool search --limit 1 --name \"^Wine System Tray$\" "
-        "mousemove --window %1 8 8 click --repeat 2 --delay 80 1";
+    HWND tray = ::FindWindowA(nullptr, "Wine System Tray");
+    if (!tray) return false;
+    POINT icon{8, 8};
+    ::ClientToScreen(tray, &icon);
+    std::string commandLine = "Z:\\usr\\bin\\xdotool mousemove " + std::to_string(icon.x) + " " +
+                              std::to_string(icon.y) + " click --repeat 2 --delay 80 1";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                           &startup, &process))
         return false;
-    DWORD exitCode = 1;
-    if (::WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0)
-        ::GetExitCodeProcess(process.hProcess, &exitCode);
+    ::WaitForSingleObject(process.hProcess, 10000);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
-    return exitCode == 0;
+    return true;
 }
 
 HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs)

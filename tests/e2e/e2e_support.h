@@ -100,7 +100,8 @@ LRESULT SendToIcon(HWND iconWindow, UINT iconId, UINT mouseMessage);
 // click, button-up.
 void DoubleClickIcon(HWND iconWindow);
 // A real double click, as a person gives it (xdotool: two clicks 80 ms apart), on the first
-// icon of Wine's own notification area; false when xdotool could not be run or found no tray.
+// icon of Wine's own notification area; false when there is no such area or xdotool could
+// not be started.
 bool RealDoubleClickOnFirstTrayIcon();
 // Waits until find() returns a window; nullptr on time-out, or at once when a
 // running Board has ended unasked. Keeps this program's own messages flowing
