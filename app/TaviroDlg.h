@@ -19,12 +19,7 @@
 #include "ui/icon.h"
 #include "ui/notify_icon.h"
 
-// The one-shot timer for what waits until the board has shown and painted.
-const UINT_PTR kShownTimer = 2;
-// The display or the work area has changed.
-const UINT WM_SCREEN_CHANGED = WM_APP + 2;
-
-class CTaviroDlg : public DialogBase, private NotifyIconListener {
+class CTaviroDlg : public DialogBase {
 public:
     CTaviroDlg();
     ~CTaviroDlg() override;
@@ -47,6 +42,7 @@ private:
     void LayOutByMode();
 
     // The timers: the clock's tick and the end of the start (TaviroDlgClock.cpp)
+    void StartClock();
     void ShowRemainingTime(CTime now);
     void PlaySoundFile();
 
@@ -54,8 +50,7 @@ private:
     void FinishStart();
     void AddAboutItem();
     void AddNotifyIcon();
-    LRESULT OnNotifyIcon(WPARAM id, LPARAM mouseMessage) override;
-    HICON Icon() const { return m_icon ? m_icon->Get() : nullptr; }
+    LRESULT OnNotifyIcon(WPARAM id, LPARAM mouseMessage);
 
     // Mouse, menu and the window's own messages (TaviroDlgMenu.cpp)
     void OnSysCommand(WPARAM id, LPARAM lParam);
@@ -82,8 +77,9 @@ private:
     void KeepOnScreen();
     void OnDisplayChange();
 
-    // Painting and fonts (TaviroDlgPaint.cpp)
+    // Painting, fonts and the window's icon (TaviroDlgPaint.cpp)
     void CreateFonts();
+    HICON Icon() const;
     void PaintMinimised();
     void PaintBackground(HDC dc, const RECT& client);
 
@@ -108,7 +104,7 @@ private:
     std::string m_strMotto;         // the motto block: today's sentence or the typed one, signed
     std::string m_strBoardText[4];  // exchanged with the digit boards; they stay empty
     std::unique_ptr<IconResource> m_icon;  // from the end of the start
-    NotifyIcon m_notifyIcon{*this};
+    NotifyIcon m_notifyIcon;               // tells OnNotifyIcon each click
     int m_bMinimized = 0;
     // Where the default place put the board last; a board still there follows the work area.
     std::optional<POINT> m_defaultPlace;

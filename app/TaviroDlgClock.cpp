@@ -8,9 +8,28 @@
 #include "core/text_int.h"
 #include "ui/late_calls.h"
 
+namespace {
+
+const UINT_PTR kClockTimer = 1;
+// One shot, for what waits until the board has shown and painted.
+const UINT_PTR kShownTimer = 2;
+
+}  // namespace
+
+// The first paint shows the digits; the first tick is a second away. Nothing shows the system
+// menu's About item or the window icons before the board is up, and adding the notification
+// icon waits on the shell: they come after the first paint (a timer is only seen after it).
+void CTaviroDlg::StartClock()
+{
+    ShowRemainingTime(CTime::GetCurrentTime());
+    ::SetTimer(m_hWnd, kClockTimer, 1000, nullptr);
+    ::SetTimer(m_hWnd, kShownTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
 void CTaviroDlg::OnTimer(UINT_PTR id)
 {
     if (id == kShownTimer) {
+        ::KillTimer(m_hWnd, kShownTimer);
         FinishStart();
         return;
     }

@@ -14,7 +14,6 @@ const char kIconTip[] = "学校用Taviro\r\n窗口右键设置\r\n双击隐藏/�
 // adding the notification icon waits on the shell: they come after the first paint.
 void CTaviroDlg::FinishStart()
 {
-    ::KillTimer(m_hWnd, kShownTimer);
     // Loading the icon costs the start a few milliseconds, and nothing shows
     // it before this.
     m_icon = std::make_unique<IconResource>(IDR_MAINFRAME);

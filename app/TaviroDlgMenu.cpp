@@ -10,6 +10,13 @@
 #include "ui/menu.h"
 #include "ui/settings_file.h"
 
+namespace {
+
+// The display or the work area has changed.
+const UINT WM_SCREEN_CHANGED = WM_APP + 2;
+
+}  // namespace
+
 INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     handled = true;

@@ -45,6 +45,9 @@ void CTaviroDlg::CreateFonts()
     setFont(IDC_MOTTO_HEADING, m_fontMotto);
 }
 
+// Loaded once the board shows; nothing draws it before.
+HICON CTaviroDlg::Icon() const { return m_icon ? m_icon->Get() : nullptr; }
+
 bool CTaviroDlg::OnPaint()
 {
     if (::IsIconic(m_hWnd)) {

@@ -8,13 +8,12 @@
 #include "ui/library.h"
 #include "ui/main_window.h"
 
-namespace {
-
-const int kBoardTimer = 1;
-
-}  // namespace
-
-CTaviroDlg::CTaviroDlg() : DialogBase(IDD_TAVIRO_DIALOG) {}
+CTaviroDlg::CTaviroDlg()
+    : DialogBase(IDD_TAVIRO_DIALOG), m_notifyIcon([this](WPARAM id, LPARAM mouseMessage) {
+          return OnNotifyIcon(id, mouseMessage);
+      })
+{
+}
 
 CTaviroDlg::~CTaviroDlg() = default;
 
@@ -54,15 +53,9 @@ BOOL CTaviroDlg::OnInitDialog()
     PlaceTopRight();
     MakeColourKeyed();
     LayOutByMode();
-    // The first paint shows the digits; the first tick is a second away.
-    ShowRemainingTime(CTime::GetCurrentTime());
-    ::SetTimer(m_hWnd, kBoardTimer, 1000, nullptr);
+    StartClock();
     LONG exStyle = ::GetWindowLongA(m_hWnd, GWL_EXSTYLE);
     ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, (exStyle & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
-    // Nothing shows the system menu's About item or the window icons before
-    // the board is up, and adding the notification icon waits on the shell:
-    // they come after the first paint (a timer is only seen after it).
-    ::SetTimer(m_hWnd, kShownTimer, USER_TIMER_MINIMUM, nullptr);
     return TRUE;
 }
 

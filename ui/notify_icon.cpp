@@ -79,7 +79,7 @@ LRESULT CALLBACK NotifyIcon::WindowProc(HWND window, UINT message, WPARAM wParam
 bool NotifyIcon::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     if (m_wanted && message == m_data.uCallbackMessage) {
-        *result = m_listener.OnNotifyIcon(wParam, lParam);
+        *result = m_onClick ? m_onClick(wParam, lParam) : 0;
         return true;
     }
     if (message == m_taskbarCreated && m_taskbarCreated != 0) {

@@ -1,5 +1,5 @@
 // An icon in the notification area, on a hidden window of its own that takes the shell's
-// callbacks and passes each click to a listener as it comes. The icon stays there: it is added
+// callbacks and passes each click on as it comes. The icon stays there: it is added
 // again when the shell restarts (the shell then broadcasts "TaskbarCreated", which reaches
 // top-level windows only, hidden ones included), and an add the shell refused (a board started
 // at logon before the notification area exists) is tried again on a timer. Removed when this
@@ -8,23 +8,20 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <functional>
+#include <utility>
+
 // The class of the icon's window, by which a test finds it.
 inline constexpr const char kNotifyIconWindowClass[] = "Taviro.NotifyIcon";
 
-// Told what the teacher did on the icon, click by click: `id` is the icon's id as the shell
-// gives it, `mouseMessage` the mouse message (WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, ...). What it
-// returns is the callback's result.
-class NotifyIconListener {
-public:
-    virtual LRESULT OnNotifyIcon(WPARAM id, LPARAM mouseMessage) = 0;
-
-protected:
-    ~NotifyIconListener() = default;
-};
+// Told what the teacher did on the icon, click by click: the icon's id as the shell gives it
+// and the mouse message (WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, ...). What it returns is the
+// callback's result.
+using IconClickHandler = std::function<LRESULT(WPARAM id, LPARAM mouseMessage)>;
 
 class NotifyIcon {
 public:
-    explicit NotifyIcon(NotifyIconListener& listener) : m_listener(listener) {}
+    explicit NotifyIcon(IconClickHandler onClick) : m_onClick(std::move(onClick)) {}
     ~NotifyIcon();
     NotifyIcon(const NotifyIcon&) = delete;
     NotifyIcon& operator=(const NotifyIcon&) = delete;
@@ -43,7 +40,7 @@ private:
     bool AddNow();
     void RetryLater();
 
-    NotifyIconListener& m_listener;
+    IconClickHandler m_onClick;
     HWND m_window = nullptr;
     UINT m_taskbarCreated = 0;
     NOTIFYICONDATAA m_data{};

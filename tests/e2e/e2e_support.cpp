@@ -288,13 +288,15 @@ void DoubleClickIcon(HWND iconWindow)
         SendToIcon(iconWindow, IDR_MAINFRAME, message);
 }
 
-// Wine's notification area is a window of its explorer, titled so; the first icon sits at the
-// start of its client area, below the caption Wine draws when no window manager does. Wine runs
-// a Linux program that a Windows one starts, but gives no exit code of it: the caller waits for
-// what the click does.
+// Wine's notification area is a small window of its explorer: titled "Wine System Tray" under
+// Wine 8, a Shell_TrayWnd without a title under Wine 10. The first icon sits at the start of its
+// client area, below the caption Wine draws when no window manager does. Wine runs a Linux
+// program that a Windows one starts, but gives no exit code of it: the caller waits for what
+// the click does.
 bool RealDoubleClickOnFirstTrayIcon()
 {
     HWND tray = ::FindWindowA(nullptr, "Wine System Tray");
+    if (!tray) tray = ::FindWindowA("Shell_TrayWnd", nullptr);
     if (!tray) return false;
     POINT icon{8, 8};
     ::ClientToScreen(tray, &icon);
