@@ -1,5 +1,5 @@
-// The download of the daily sentence: the state that the board and the
-// download thread share, and the thread's own work.
+// The download of the daily sentence: the state that the waiting fetch and
+// the download thread share, and the thread's own work.
 #pragma once
 #include <windows.h>
 #include <wininet.h>

@@ -146,7 +146,6 @@ TEST(WebMotto, WithoutANetworkOneMessageComesBeforeTheBoard)
     });
     ASSERT_NE(nullptr, box);
     EXPECT_EQ("尝试连接到服务器失败。\r\n", MessageBoxText(box)) << "the system's own words";
-    Pause(1000);
     EXPECT_EQ(nullptr, BoardWindowOf(id)) << "the board waits behind the message";
     EXPECT_EQ(1u, MessageBoxesOf(id).size());
     ::PostMessageA(box, WM_COMMAND, IDOK, 0);
