@@ -8,7 +8,6 @@
 #include "core/run_key.h"
 #include "core/settings_keys.h"
 #include "resource.h"
-#include "ui/board_instance.h"
 
 CTaviroApp theApp;
 
@@ -44,13 +43,8 @@ BOOL CTaviroApp::InitInstance()
         return FALSE;
     }
     {
-        // A second start in the same folder only brings the running board forward.
-        BoardInstance instance(kSettingsPath);
-        if (!instance.First()) {
-            ::WSACleanup();
-            return FALSE;
-        }
-        CTaviroDlg board(&instance);
+        // Two starts in one folder are two boards that share its Text.ini.
+        CTaviroDlg board;
         board.DoModal();
     }
     ::WSACleanup();

@@ -1,5 +1,5 @@
-// The board window: a borderless, colour-keyed dialog in the top right corner,
-// or where the teacher last dropped it, that counts down to the target moment.
+// The board window: a borderless, colour-keyed dialog in the top right corner that counts down
+// to the target moment. The teacher may drag it elsewhere for the rest of the run.
 #pragma once
 #include <windows.h>
 
@@ -8,31 +8,20 @@
 #include <string>
 
 #include "app/BoardLayout.h"
+#include "app/DailySentence.h"
 #include "app/NumberCtrl.h"
+#include "core/board_place.h"
 #include "core/board_settings.h"
 #include "core/local_time.h"
 #include "core/schedule.h"
-#include "ui/daily_sentence.h"
 #include "ui/dialog.h"
 #include "ui/gdi.h"
 #include "ui/icon.h"
 #include "ui/notify_icon.h"
 
-class BoardInstance;
-
-// The one-shot timer for what waits until the board has shown and painted.
-const UINT_PTR kShownTimer = 2;
-// The notification icon's tries while the shell does not take it.
-const UINT_PTR kIconRetryTimer = 3;
-// A try of the daily sentence has been judged; wParam is the try's number.
-const UINT WM_MOTTO_FETCHED = WM_APP + 1;
-// The display or the work area has changed.
-const UINT WM_SCREEN_CHANGED = WM_APP + 2;
-
 class CTaviroDlg : public DialogBase {
 public:
-    // `instance`, when given, learns the board's window so that a second start finds it.
-    explicit CTaviroDlg(BoardInstance* instance = nullptr);
+    CTaviroDlg();
     ~CTaviroDlg() override;
 
 protected:
@@ -46,17 +35,30 @@ protected:
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
-    // Start-up (TaviroDlg.cpp)
-    void FinishStart();
-    void AddAboutItem();
-    void CreateFonts();
-    void PlaceTopRight();
-    bool PlaceWhereDropped();
-    bool MoveIfSeenAt(ScreenPoint corner);
+    // Each file below calls only into the files listed after it, never back.
+
+    // Start-up, up to the board showing (TaviroDlgStart.cpp)
     void MakeColourKeyed();
     void LayOutByMode();
+
+    // The timers: the clock's tick and the end of the start (TaviroDlgClock.cpp)
+    void StartClock();
+    void ShowRemainingTime(CTime now);
+    void PlaySoundFile();
+
+    // Once the board shows, and its icons (TaviroDlgIcon.cpp)
+    void FinishStart();
+    void AddAboutItem();
     void AddNotifyIcon();
-    HICON Icon() const { return m_icon ? m_icon->Get() : nullptr; }
+    LRESULT OnNotifyIcon(WPARAM id, LPARAM mouseMessage);
+
+    // Mouse, menu and the window's own messages (TaviroDlgMenu.cpp)
+    void OnSysCommand(WPARAM id, LPARAM lParam);
+    void TrackBoardMenu(POINT screenPoint, UINT flags);
+    void OnMenuSettings();
+    void OnMenuAbout();
+    void OnMenuClose();
+    void OnMenuRestart();
 
     // The display scale (TaviroDlgScale.cpp)
     void LayOutForDpi();
@@ -65,41 +67,21 @@ private:
     void KeepDrawnChalkboard();
     void OnDpiChanged(int dpi, const RECT& suggested);
 
-    // Reading Text.ini (TaviroDlgLoad.cpp)
+    // Reading Text.ini and the daily sentence (TaviroDlgLoad.cpp)
     BOOL WriteDefaultSettings(std::string path);
     void LoadSettings();
 
-    // Web motto (WebMotto.cpp)
-    void StartMottoFetch();
-    void TryMottoAgainIfDue(CTime now);
-    void OnMottoFetched(WPARAM tryNumber);
-    void ShowMottoBody(const std::string& body);
+    // Where the board stands (TaviroDlgPlace.cpp)
+    void PlaceTopRight();
+    bool MoveIfSeenAt(ScreenPoint corner);
+    void KeepOnScreen();
+    void OnDisplayChange();
 
-    // Clock (TaviroDlgClock.cpp)
-    void ShowRemainingTime(CTime now);
-    void PlaySoundFile();
-
-    // Painting (TaviroDlgPaint.cpp)
+    // Painting, fonts and the window's icon (TaviroDlgPaint.cpp)
+    void CreateFonts();
+    HICON Icon() const;
     void PaintMinimised();
     void PaintBackground(HDC dc, const RECT& client);
-
-    // Where the board stands (TaviroDlgPlace.cpp)
-    void DragAndRememberPlace();
-
-    // Display changes and coming forward (TaviroDlgDisplay.cpp)
-    void OnDisplayChange();
-    void KeepOnScreen();
-    void ComeForward();
-    void ShowFromIcon();
-
-    // Mouse, menu and icon (TaviroDlgMenu.cpp)
-    void OnSysCommand(WPARAM id, LPARAM lParam);
-    void TrackBoardMenu(POINT screenPoint, UINT flags);
-    LRESULT OnNotifyIcon(WPARAM wParam, LPARAM lParam);
-    void OnMenuSettings();
-    void OnMenuAbout();
-    void OnMenuClose();
-    void OnMenuRestart();
 
     // The DPI the board is drawn for, and its template's places at 96 dpi.
     int m_dpi = 96;
@@ -122,18 +104,11 @@ private:
     std::string m_strMotto;         // the motto block: today's sentence or the typed one, signed
     std::string m_strBoardText[4];  // exchanged with the digit boards; they stay empty
     std::unique_ptr<IconResource> m_icon;  // from the end of the start
-    NotifyIcon m_notifyIcon{kIconRetryTimer};
+    NotifyIcon m_notifyIcon;               // tells OnNotifyIcon each click
     int m_bMinimized = 0;
-    BoardInstance* m_instance = nullptr;
     // Where the default place put the board last; a board still there follows the work area.
     std::optional<POINT> m_defaultPlace;
-
-    // The daily sentence: the try under way, how many found no network, and when to try again.
-    std::unique_ptr<SentenceFetch> m_mottoFetch;
-    int m_mottoTries = 0;
-    int m_failedMottoTries = 0;
-    long long m_mottoStartedAt = 0;
-    std::optional<long long> m_nextMottoTry;
+    DailySentence m_dailySentence;
 
     // Decides when the midnight restart and the bell are due, once each.
     std::unique_ptr<TickSchedule> m_schedule;

@@ -1,5 +1,5 @@
-// The one-second tick: remaining time on the boards, the midnight restart and
-// the timed bell.
+// The board's timers: the end of the start, and the one-second tick with the remaining time on
+// the boards, the midnight restart and the timed bell.
 #include <windows.h>
 #include <vfw.h>
 
@@ -8,16 +8,33 @@
 #include "core/text_int.h"
 #include "ui/late_calls.h"
 
+namespace {
+
+const UINT_PTR kClockTimer = 1;
+// One shot, for what waits until the board has shown and painted.
+const UINT_PTR kShownTimer = 2;
+
+}  // namespace
+
+// The first paint shows the digits; the first tick is a second away. Nothing shows the system
+// menu's About item or the window icons before the board is up, and adding the notification
+// icon waits on the shell: they come after the first paint (a timer is only seen after it).
+void CTaviroDlg::StartClock()
+{
+    ShowRemainingTime(CTime::GetCurrentTime());
+    ::SetTimer(m_hWnd, kClockTimer, 1000, nullptr);
+    ::SetTimer(m_hWnd, kShownTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
 void CTaviroDlg::OnTimer(UINT_PTR id)
 {
     if (id == kShownTimer) {
+        ::KillTimer(m_hWnd, kShownTimer);
         FinishStart();
         return;
     }
-    if (m_notifyIcon.OnMessage(WM_TIMER, id)) return;
     const CTime now = CTime::GetCurrentTime();
     ShowRemainingTime(now);
-    TryMottoAgainIfDue(now);
     if (!m_schedule) return;
     const TickEvents events = m_schedule->OnTick(now.Seconds());
     if (events.restart) OnMenuRestart();

@@ -1,4 +1,4 @@
-// The board's start-up reading of Text.ini.
+// The board's start-up reading of Text.ini, and the daily sentence in its motto.
 #include <windows.h>
 
 #include "app/TaviroDlg.h"
@@ -21,9 +21,10 @@ void CTaviroDlg::LoadSettings()
     m_tmTarget = TargetMoment(m_settings.targetYear, m_settings.targetMonth, m_settings.targetDay,
                               m_settings.targetHour, m_settings.targetMinute,
                               m_settings.targetSecond, CTime::GetCurrentTime());
-    // The daily sentence comes later, from the background.
-    m_strMotto =
-        m_settings.autoMotto ? "" : ComposeMotto(m_settings.ownMotto, m_settings.signature);
+    // The board shows only once the sentence has come or its failure has been told.
+    if (m_settings.autoMotto) m_dailySentence.Fetch(m_hWnd);
+    m_strMotto = ComposeMotto(m_settings.autoMotto ? m_dailySentence.Body() : m_settings.ownMotto,
+                              m_settings.signature);
     m_schedule = std::make_unique<TickSchedule>(m_tmTarget.Seconds(), m_settings.playSound,
                                                 m_settings.schedule, m_settings.soundHour,
                                                 m_settings.soundMinute, m_settings.soundSecond);

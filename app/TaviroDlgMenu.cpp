@@ -1,24 +1,25 @@
-// The board window's mouse, menu and notification icon, and the commands
-// that open the dialogs, restart the board or close it.
+// The board window's mouse and menu, its messages from the system, and the commands that open
+// the dialogs, restart the board or close it.
 #include "app/TaviroDlg.h"
 
 #include "app/AboutDlg.h"
 #include "credits/Abort.h"
 #include "dialogs/Setting.h"
 #include "resource.h"
-#include "ui/board_instance.h"
 #include "ui/executable.h"
 #include "ui/menu.h"
 #include "ui/settings_file.h"
 
+namespace {
+
+// The display or the work area has changed.
+const UINT WM_SCREEN_CHANGED = WM_APP + 2;
+
+}  // namespace
+
 INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
     handled = true;
-    if (m_notifyIcon.OnMessage(message, wParam)) return 0;
-    if (message == BoardInstance::ComeForwardMessage()) {
-        ComeForward();
-        return 0;
-    }
     switch (message) {
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) != IDM_ABOUTBOX) break;
@@ -34,14 +35,11 @@ INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
         TrackBoardMenu(at, TPM_RIGHTBUTTON);
         break;
     }
+    // The system drags the borderless board from any point of it; where it is dropped lasts
+    // for this run only.
     case WM_LBUTTONDOWN:
-        DragAndRememberPlace();
+        ::SendMessageA(m_hWnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
         break;
-    case WM_NOTIFYICON_CALLBACK:
-        return OnNotifyIcon(wParam, lParam);
-    case WM_MOTTO_FETCHED:
-        OnMottoFetched(wParam);
-        return 0;
     // The system may still be updating the monitors when it tells: looked at once it is done.
     case WM_DISPLAYCHANGE:
         ::PostMessageA(m_hWnd, WM_SCREEN_CHANGED, 0, 0);
@@ -71,30 +69,6 @@ void CTaviroDlg::TrackBoardMenu(POINT screenPoint, UINT flags)
     MenuResource menu(IDR_BOARD_MENU);
     if (!menu.Get()) return;
     ::TrackPopupMenu(menu.Popup(0), flags, screenPoint.x, screenPoint.y, 0, m_hWnd, nullptr);
-}
-
-LRESULT CTaviroDlg::OnNotifyIcon(WPARAM wParam, LPARAM lParam)
-{
-    if (wParam != IDR_MAINFRAME) return 1;
-    switch (lParam) {
-    case WM_LBUTTONDOWN:
-        ShowFromIcon();
-        break;
-    case WM_LBUTTONDBLCLK:
-        ::ShowWindow(m_hWnd, m_bMinimized == 1 ? SW_SHOWNORMAL : SW_MINIMIZE);
-        m_bMinimized = m_bMinimized == 1 ? 0 : 1;
-        if (m_bMinimized == 0) KeepOnScreen();
-        break;
-    case WM_RBUTTONDOWN: {
-        POINT cursor;
-        ::GetCursorPos(&cursor);
-        // The menu must close when the user clicks elsewhere.
-        ::SetForegroundWindow(m_hWnd);
-        TrackBoardMenu(cursor, TPM_LEFTALIGN);
-        break;
-    }
-    }
-    return 0;
 }
 
 bool CTaviroDlg::OnCommand(int id, int notifyCode, HWND control)
@@ -145,8 +119,6 @@ void CTaviroDlg::OnMenuRestart()
     PROCESS_INFORMATION process{};
     // Quoted, so that a path with blanks does not reach the successor as an argument.
     std::string commandLine = "\"" + path + "\"";
-    // The successor waits for this board to end instead of taking it for a second start.
-    BoardInstance::MarkSuccessor();
     if (::CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
                          NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &process)) {
         ::CloseHandle(process.hThread);
@@ -155,9 +127,4 @@ void CTaviroDlg::OnMenuRestart()
     ::PostQuitMessage(0);
 }
 
-// A try still under way is let go of here, so that its thread is not waited for at the end.
-void CTaviroDlg::OnDestroy()
-{
-    m_notifyIcon.Remove();
-    m_mottoFetch.reset();
-}
+void CTaviroDlg::OnDestroy() { m_notifyIcon.Remove(); }

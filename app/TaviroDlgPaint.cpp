@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/TaviroDlg.h"
 #include "resource.h"
@@ -13,6 +14,39 @@
 namespace {
 const COLORREF kSeeThrough = RGB(255, 255, 255);
 }  // namespace
+
+void CTaviroDlg::CreateFonts()
+{
+    // Point sizes in tenths, at the window's DPI: the same size on the glass
+    // at every display scale.
+    auto pointFont = [this](int tenths, const std::string& face) {
+        LOGFONTA font{};
+        font.lfCharSet = DEFAULT_CHARSET;
+        font.lfHeight = -::MulDiv(m_dpi, tenths, 720);
+        lstrcpynA(font.lfFaceName, face.c_str(), LF_FACESIZE);
+        return ::CreateFontIndirectA(&font);
+    };
+    // The controls let go of the old fonts before these are deleted.
+    Font title(pointFont(400, m_settings.titleFont));
+    Font display(pointFont(280, m_settings.displayFont));
+    Font motto(pointFont(120, m_settings.mottoFont));
+    std::swap(m_fontTitle, title);
+    std::swap(m_fontDisplay, display);
+    std::swap(m_fontMotto, motto);
+    // Some static controls select their own font after the colour request, so
+    // hand them the fonts as well.
+    auto setFont = [this](int id, const Font& font) {
+        ::SendMessageA(GetDlgItem(id), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), FALSE);
+    };
+    setFont(IDC_TITLE, m_fontTitle);
+    for (int id : {IDC_DAY_UNIT, IDC_HOUR_UNIT, IDC_MINUTE_UNIT, IDC_SECOND_UNIT})
+        setFont(id, m_fontDisplay);
+    setFont(IDC_MOTTO, m_fontMotto);
+    setFont(IDC_MOTTO_HEADING, m_fontMotto);
+}
+
+// Loaded once the board shows; nothing draws it before.
+HICON CTaviroDlg::Icon() const { return m_icon ? m_icon->Get() : nullptr; }
 
 bool CTaviroDlg::OnPaint()
 {

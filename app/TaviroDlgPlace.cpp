@@ -1,47 +1,59 @@
-// Where the board stands: back where the teacher last dropped it, as long as
-// enough of it would be seen there, and remembered at every drop.
+// Where the board stands: the top right corner of the work area at every start. The teacher
+// may drag it elsewhere for the run; nothing of it is stored. After a display or work-area
+// change (a projector switched to mirroring, a monitor unplugged), and when it comes back from
+// its icon, the board is kept on the screen the teacher has.
 #include <windows.h>
 
 #include "app/TaviroDlg.h"
 #include "core/board_place.h"
-#include "ui/settings_file.h"
 #include "ui/work_areas.h"
 
-// False when the board has no saved place or too little of it would show
-// there; the default place is then the caller's.
-bool CTaviroDlg::PlaceWhereDropped()
+void CTaviroDlg::PlaceTopRight()
 {
-    const std::optional<ScreenPoint> saved = SavedPlace(m_settings);
-    return saved && MoveIfSeenAt(*saved);
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    const PixelRect place = DefaultBoardRect(PrimaryWorkArea(), client.right - client.left,
+                                             client.bottom - client.top, m_dpi);
+    ::MoveWindow(m_hWnd, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 TRUE);
+    m_defaultPlace = POINT{place.left, place.top};
 }
 
-// Puts the board's corner at `corner` when enough of it shows there (the start rule: a quarter
-// on a work area); false, and the board left alone, otherwise.
+// Puts the board's corner at `corner` when enough of it shows there (a quarter on a work
+// area); false, and the board left alone, otherwise.
 bool CTaviroDlg::MoveIfSeenAt(ScreenPoint corner)
 {
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
-    if (!SavedPlaceToUse(corner, width, height, WorkAreas())) return false;
+    if (!EnoughOnScreen(corner, width, height, WorkAreas())) return false;
     if (corner.x != window.left || corner.y != window.top)
         ::MoveWindow(m_hWnd, corner.x, corner.y, width, height, TRUE);
     return true;
 }
 
-// The system drags the borderless board from any point of it and returns at
-// the drop. A click that moved nothing writes nothing; a place that cannot be
-// saved (a read-only Text.ini) is simply not remembered.
-void CTaviroDlg::DragAndRememberPlace()
+// A board the teacher dragged stays where it is while a quarter of it is on a work area;
+// otherwise it goes to the top right corner.
+void CTaviroDlg::KeepOnScreen()
 {
-    RECT before;
-    ::GetWindowRect(m_hWnd, &before);
-    ::SendMessageA(m_hWnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
-    RECT after;
-    ::GetWindowRect(m_hWnd, &after);
-    if (after.left == before.left && after.top == before.top) return;
-    BoardSettings dropped = m_settings;
-    dropped.boardLeft = after.left;
-    dropped.boardTop = after.top;
-    SaveSettings(dropped, KeyGroup::Place);
+    if (::IsIconic(m_hWnd)) return;
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    if (!MoveIfSeenAt(ScreenPoint{window.left, window.top})) PlaceTopRight();
+}
+
+// A board in the top right corner follows the corner of the new work area.
+void CTaviroDlg::OnDisplayChange()
+{
+    // A minimised board is put right when it is shown again.
+    if (::IsIconic(m_hWnd)) return;
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    const bool inDefaultPlace =
+        m_defaultPlace && m_defaultPlace->x == window.left && m_defaultPlace->y == window.top;
+    if (inDefaultPlace)
+        PlaceTopRight();
+    else
+        KeepOnScreen();
 }

@@ -16,21 +16,20 @@ long long OverlapArea(const ScreenRect& a, const ScreenRect& b)
 
 }  // namespace
 
-std::optional<ScreenPoint> SavedPlaceToUse(std::optional<ScreenPoint> saved, int width, int height,
-                                           const std::vector<ScreenRect>& workAreas)
+bool EnoughOnScreen(ScreenPoint corner, int width, int height,
+                    const std::vector<ScreenRect>& workAreas)
 {
-    if (!saved || width <= 0 || height <= 0) return std::nullopt;
-    // Far-out numbers from a hand-edited file must not overflow the board's corners.
-    const long long right = static_cast<long long>(saved->x) + width;
-    const long long bottom = static_cast<long long>(saved->y) + height;
-    if (right > INT32_MAX || bottom > INT32_MAX) return std::nullopt;
-    const ScreenRect board{saved->x, saved->y, static_cast<int>(right), static_cast<int>(bottom)};
+    if (width <= 0 || height <= 0) return false;
+    // Far-out numbers must not overflow the board's corners.
+    const long long right = static_cast<long long>(corner.x) + width;
+    const long long bottom = static_cast<long long>(corner.y) + height;
+    if (right > INT32_MAX || bottom > INT32_MAX) return false;
+    const ScreenRect board{corner.x, corner.y, static_cast<int>(right), static_cast<int>(bottom)};
     // Monitors do not overlap, so the pieces on each add up.
     long long shown = 0;
     for (const ScreenRect& area : workAreas) shown += OverlapArea(board, area);
     const long long whole = static_cast<long long>(width) * height;
-    if (shown * 4 < whole) return std::nullopt;
-    return saved;
+    return shown * 4 >= whole;
 }
 
 PixelRect DefaultBoardRect(const PixelRect& workArea, int width, int height, int dpi)

@@ -1,7 +1,6 @@
-// Where the board goes: the default place, and the place the teacher dropped it.
+// Where the board goes: the default place, and whether a place keeps enough of it on screen.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/display_scale.h"
@@ -25,9 +24,8 @@ struct ScreenRect {
     int bottom = 0;
 };
 
-// Where the board goes back to at start: the corner where the teacher last dropped it, as
-// long as at least a quarter of a board of this size placed there lies on the monitors' work
-// areas (a board dragged mostly off the screen, or onto a monitor that is gone, would be lost).
-// Nothing, so the default place is used, otherwise or when no corner is saved.
-std::optional<ScreenPoint> SavedPlaceToUse(std::optional<ScreenPoint> saved, int width, int height,
-                                           const std::vector<ScreenRect>& workAreas);
+// Whether a board of this size with its top-left corner at `corner` lies at least a quarter on
+// the monitors' work areas: less of it (a board dragged mostly off the screen, or left on a
+// monitor that is gone) and the teacher would lose it.
+bool EnoughOnScreen(ScreenPoint corner, int width, int height,
+                    const std::vector<ScreenRect>& workAreas);

@@ -6,12 +6,6 @@ std::string TitleShown(const BoardSettings& settings) { return settings.title + 
 
 std::string MottoHeadingShown(const BoardSettings& settings) { return settings.mottoHeading + ":"; }
 
-std::optional<ScreenPoint> SavedPlace(const BoardSettings& settings)
-{
-    if (!settings.boardLeft || !settings.boardTop) return std::nullopt;
-    return ScreenPoint{*settings.boardLeft, *settings.boardTop};
-}
-
 namespace {
 
 constexpr const char* kColourWords[] = {"蓝色", "红色", "黄色", "绿色"};

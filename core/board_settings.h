@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "core/board_place.h"
 #include "core/settings_keys.h"
 
 // How much of the board shows. The file stores 1 and 2; every other number is motto-only, which
@@ -44,17 +42,11 @@ struct BoardSettings {
     int soundMinute = 0;
     int soundSecond = 0;
     std::string soundFile;
-    // Where the teacher last dropped the board; see SavedPlace.
-    std::optional<int> boardLeft;
-    std::optional<int> boardTop;
 };
 
 // The texts the board shows around the stored ones.
 std::string TitleShown(const BoardSettings& settings);
 std::string MottoHeadingShown(const BoardSettings& settings);
-
-// Both numbers or no corner: half a corner cannot place the board.
-std::optional<ScreenPoint> SavedPlace(const BoardSettings& settings);
 
 // "蓝色", "红色" and "黄色" pick their colour; every other word, "绿色" and "" included, is green.
 BoardColour BoardColourFromWord(const std::string& word);

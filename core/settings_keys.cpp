@@ -23,10 +23,9 @@ enum class Form { Text, Face, Colour, Number, Flag, Word };
 // A flag is on for any non-zero number, or only for 1.
 enum class FlagOn { NonZero, OnlyOne };
 
-using Field =
-    std::variant<std::string BoardSettings::*, int BoardSettings::*, bool BoardSettings::*,
-                 uint32_t BoardSettings::*, BoardColour BoardSettings::*,
-                 DisplayMode BoardSettings::*, std::optional<int> BoardSettings::*>;
+using Field = std::variant<std::string BoardSettings::*, int BoardSettings::*,
+                           bool BoardSettings::*, uint32_t BoardSettings::*,
+                           BoardColour BoardSettings::*, DisplayMode BoardSettings::*>;
 
 struct KeyDefinition {
     SettingKey key;
@@ -77,8 +76,6 @@ constexpr std::array<KeyDefinition, kKeyCount> kTable = {{
     {kSoundMinute, "声分", N, "00", G::SoundDialog, &B::soundMinute},
     {kSoundSecond, "声秒", N, "00", G::SoundDialog, &B::soundSecond},
     {kSoundFile, "声音文件", T, "", G::SoundDialog, &B::soundFile},
-    {kBoardLeft, "窗口左", N, "", G::Place, &B::boardLeft},
-    {kBoardTop, "窗口上", N, "", G::Place, &B::boardTop},
 }};
 
 const KeyDefinition& Row(SettingKey key) { return kTable[key]; }
@@ -123,7 +120,6 @@ void Fill(const KeyDefinition& row, const std::string& text, BoardSettings* sett
                    [&](uint32_t B::*field) { ParseRgbText(text, &(s.*field)); },
                    [&](BoardColour B::*field) { s.*field = BoardColourFromWord(text); },
                    [&](DisplayMode B::*field) { s.*field = DisplayModeFrom(ReadInt(text)); },
-                   [&](std::optional<int> B::*field) { s.*field = ReadNumber(text); },
                },
                row.field);
 }
@@ -142,9 +138,6 @@ std::string Stored(const KeyDefinition& row, const BoardSettings& s)
             },
             [&](BoardColour B::*field) { return BoardColourWord(s.*field); },
             [&](DisplayMode B::*field) { return FormatInt(static_cast<int>(s.*field)); },
-            [&](std::optional<int> B::*field) {
-                return s.*field ? FormatInt(*(s.*field)) : std::string();
-            },
         },
         row.field);
 }
@@ -169,7 +162,6 @@ const char* BlankReadsText(const KeyDefinition& row)
     case Form::Flag:
         break;
     }
-    if (row.defaultText && !*row.defaultText) return "no place: the top right corner";
     return "the default (also a value without a number)";
 }
 
@@ -215,8 +207,8 @@ std::string DefaultValue(SettingKey key, int currentYear)
 std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear)
 {
     std::vector<std::pair<std::string, std::string>> settings;
-    settings.reserve(kSettingCount);
-    for (int i = 0; i < kSettingCount; ++i) {
+    settings.reserve(kKeyCount);
+    for (int i = 0; i < kKeyCount; ++i) {
         settings.emplace_back(kTable[i].name, DefaultValue(kTable[i].key, currentYear));
     }
     return settings;

@@ -40,20 +40,15 @@ enum SettingKey {
     kSoundHour,
     kSoundMinute,
     kSoundSecond,
-    kSoundFile,
-    // Where the teacher last dropped the board: its top-left corner in screen pixels. A new
-    // file does not hold them; they appear with the first drag.
-    kBoardLeft,
-    kBoardTop
+    kSoundFile
 };
 
-// The keys a new settings file holds, and every key the board knows.
-inline constexpr int kSettingCount = kSoundFile + 1;
-inline constexpr int kKeyCount = kBoardTop + 1;
+// Every key the board knows; a new settings file holds them all.
+inline constexpr int kKeyCount = kSoundFile + 1;
 
 // Who changes a key: each save writes only the keys of its own group, so a save from one
 // place never undoes what another saved since the board read the file.
-enum class KeyGroup { SettingsDialog, SoundDialog, Place };
+enum class KeyGroup { SettingsDialog, SoundDialog };
 
 // One table describes every key: its name, its form, its default, how a missing, blank or
 // unreadable value reads and the field of BoardSettings it fills. Every reader and writer below
@@ -62,11 +57,10 @@ enum class KeyGroup { SettingsDialog, SoundDialog, Place };
 // The name of a key, GBK, as it stands in the file.
 const char* KeyName(SettingKey key);
 
-// The value a new settings file gets for a key; only the year depends on the date. The board's
-// place has none: "" stands for "top right".
+// The value a new settings file gets for a key; only the year depends on the date.
 std::string DefaultValue(SettingKey key, int currentYear);
 
-// The 26 keys with the values a new settings file gets, in table order (no place).
+// The 26 keys with the values a new settings file gets, in table order.
 std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear);
 
 // A key's value as the file holds it; nothing when the file does not hold the key.

@@ -10,9 +10,7 @@ namespace {
 
 const auto kReadLimit = std::chrono::seconds(20);
 const auto kFetchDeadline = std::chrono::seconds(30);
-// How long an ending board waits for a download thread that it has cancelled.
-const auto kEndingWait = std::chrono::seconds(1);
-// Closing its handles ends a cancelled download at once on Windows; the board gives up this
+// Closing its handles ends a cancelled download at once on Windows; the fetch gives up this
 // much before the deadline, so that the wait for the thread fits in it too. Wine's TLS
 // handshake ends neither at its time-outs nor at the close: such a thread is left to end on
 // its own once the board has gone on.
@@ -96,12 +94,12 @@ HINTERNET SentenceDownload::TakeSession()
 void SentenceDownload::WaitUntilSettledOrDue()
 {
     std::unique_lock<std::mutex> hold(m_lock);
-    while (m_result.outcome == Outcome::Pending && !m_abandoned) {
+    while (m_result.outcome == Outcome::Pending) {
         Clock::time_point due = m_started + kFetchDeadline - kClosingTime;
         if (m_reading && m_readingSince + kReadLimit < due) due = m_readingSince + kReadLimit;
         const bool wasReading = m_reading;
         const bool changed = m_changed.wait_until(hold, due, [&] {
-            return m_result.outcome != Outcome::Pending || m_reading != wasReading || m_abandoned;
+            return m_result.outcome != Outcome::Pending || m_reading != wasReading;
         });
         if (!changed) return;
     }
@@ -122,35 +120,10 @@ void SentenceDownload::Cancel()
     CloseHandleOf(TakeSession());
 }
 
-void SentenceDownload::Abandon()
-{
-    {
-        std::lock_guard<std::mutex> hold(m_lock);
-        m_abandoned = true;
-        m_abandonedAt = Clock::now();
-        m_changed.notify_all();
-    }
-    Cancel();
-}
-
-bool SentenceDownload::Abandoned()
-{
-    std::lock_guard<std::mutex> hold(m_lock);
-    return m_abandoned;
-}
-
 bool SentenceDownload::WaitForThreadEnd()
 {
     std::unique_lock<std::mutex> hold(m_lock);
-    for (;;) {
-        Clock::time_point due = m_started + kFetchDeadline;
-        if (m_abandoned && m_abandonedAt + kEndingWait < due) due = m_abandonedAt + kEndingWait;
-        const bool wasAbandoned = m_abandoned;
-        m_changed.wait_until(hold, due,
-                             [&] { return m_threadEnded || m_abandoned != wasAbandoned; });
-        if (m_threadEnded) return true;
-        if (m_abandoned == wasAbandoned) return false;
-    }
+    return m_changed.wait_until(hold, m_started + kFetchDeadline, [&] { return m_threadEnded; });
 }
 
 DownloadResult SentenceDownload::Result()

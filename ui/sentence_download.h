@@ -1,5 +1,5 @@
-// The download of the daily sentence: the state that the board and the
-// download thread share, and the thread's own work.
+// The download of the daily sentence: the state that the waiting fetch and
+// the download thread share, and the thread's own work.
 #pragma once
 #include <windows.h>
 #include <wininet.h>
@@ -19,8 +19,8 @@ struct DownloadResult {
     std::string body;
 };
 
-// Shared by the board and the download thread; whoever lets go last frees it.
-// Once the board has cancelled, the thread's results no longer count and it
+// Shared by the waiting fetch and the download thread; whoever lets go last frees it.
+// Once the fetch has cancelled, the thread's results no longer count and it
 // starts nothing new.
 class SentenceDownload {
 public:
@@ -35,15 +35,10 @@ public:
     void Settle(Outcome outcome, DWORD error = ERROR_SUCCESS, int status = 0);
     void EndThread();
 
-    // The board's side.
-    void WaitUntilSettledOrDue();  // or until abandoned
+    // The waiting side.
+    void WaitUntilSettledOrDue();
     void Cancel();
-    // The board no longer wants the result (it is ending): the waits end at once, and the
-    // download is cancelled.
-    void Abandon();
-    bool Abandoned();
-    // Until the thread has ended, but not past the fetch's deadline, nor more than a moment
-    // after the board abandoned it; false when it still runs.
+    // Until the thread has ended, but not past the fetch's deadline; false when it still runs.
     bool WaitForThreadEnd();
     DownloadResult Result();
 
@@ -56,8 +51,6 @@ private:
     std::condition_variable m_changed;
     HINTERNET m_session = nullptr;
     bool m_cancelled = false;
-    bool m_abandoned = false;
-    Clock::time_point m_abandonedAt;
     bool m_threadEnded = false;
     Clock::time_point m_started = Clock::now();
     bool m_reading = false;

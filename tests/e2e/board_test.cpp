@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "core/local_time.h"
 #include "core/settings_keys.h"
@@ -90,32 +91,25 @@ TEST(BoardStart, ExistingEmptyFileIsLeftUntouched)
     EXPECT_EQ("", ReadFileBytes(folder + "\\Text.ini"));
 }
 
-// Two starts at the same moment in a new folder: one board counts down, the other start only
-// brings it forward and ends; the file is written whole, once.
-TEST(BoardStart, TwoBoardsStartedAtOnceInANewFolderGiveOneBoard)
+// Two starts at the same moment in a new folder: two boards that share the folder's Text.ini,
+// which is written whole, once.
+TEST(BoardStart, TwoStartsAtOnceInANewFolderGiveTwoBoards)
 {
     BoardOptions options;
     options.clockOffset = OffsetTo(2024, 3, 10, 10, 0, 0);
-    for (int run = 0; run < 4; ++run) {
+    for (int run = 0; run < 3; ++run) {
         const std::string folder = FreshFolder("twins");
         Board first(folder, options);
         Board second(folder, options);
-        // Which of the two ends is a race; either may.
-        first.WaitForExit(0);
-        second.WaitForExit(0);
-        auto ended = [](const Board& board) {
-            return ::WaitForSingleObject(board.Process(), 0) == WAIT_OBJECT_0;
-        };
-        ASSERT_TRUE(WaitUntil([&] { return ended(first) || ended(second); }, 20000)) << run;
-        const Board& running = ended(first) ? second : first;
-        HWND window = WaitFor([&] { return BoardWindowOf(running.ProcessId()); });
-        ASSERT_NE(nullptr, window) << run;
-        EXPECT_FALSE(ended(running)) << run;
-        EXPECT_EQ("中考Taviro", ItemText(window, IDC_TITLE)) << run;
-        EXPECT_TRUE(IsItemVisible(window, IDC_BOARD_DAYS)) << run;
+        for (Board* board : {&first, &second}) {
+            ASSERT_TRUE(board->WaitForWindow()) << run;
+            EXPECT_EQ("中考Taviro", ItemText(board->Window(), IDC_TITLE)) << run;
+            EXPECT_TRUE(IsItemVisible(board->Window(), IDC_BOARD_DAYS)) << run;
+        }
+        EXPECT_NE(first.Window(), second.Window()) << run;
+        EXPECT_TRUE(WaitForRepaints(second.Item(IDC_BOARD_SECONDS), 1)) << run << ": it counts";
+        EXPECT_TRUE(::IsWindow(first.Window())) << run;
         EXPECT_EQ(kDefaultFileOf2024, ReadFileBytes(folder + "\\Text.ini")) << run;
-        PostCommand(window, ID_MENU_CLOSE);
-        EXPECT_TRUE(WaitUntil([&] { return ended(running); }, 10000)) << run;
     }
 }
 
@@ -169,36 +163,66 @@ TEST(BoardIcon, CallbackForAnotherIconIdReturnsOne)
 {
     Board board(FreshFolder("icon"));
     ASSERT_TRUE(board.WaitForWindow());
-    DWORD_PTR result = 0;
-    ::SendMessageTimeoutA(board.Window(), WM_NOTIFYICON_CALLBACK, 127, WM_MOUSEMOVE,
-                          SMTO_ABORTIFHUNG, 5000, &result);
-    EXPECT_EQ(1u, result);
-    ::SendMessageTimeoutA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_MOUSEMOVE,
-                          SMTO_ABORTIFHUNG, 5000, &result);
-    EXPECT_EQ(0u, result);
+    HWND icon = WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); });
+    ASSERT_NE(nullptr, icon);
+    EXPECT_EQ(1, SendToIcon(icon, 127, WM_LBUTTONDBLCLK));
+    EXPECT_FALSE(::IsIconic(board.Window())) << "another icon's double click changes nothing";
+    EXPECT_EQ(0, SendToIcon(icon, IDR_MAINFRAME, WM_MOUSEMOVE));
 }
 
-TEST(BoardIcon, DoubleClickMinimisesAndRestores)
+// Whether `condition` comes within `timeoutMs` and then holds for a second: a board that
+// flashes and goes back does not count.
+bool ComesAndStays(const std::function<bool()>& condition, DWORD timeoutMs)
+{
+    if (!WaitUntil(condition, timeoutMs)) return false;
+    return !WaitUntil([&] { return !condition(); }, 1000);
+}
+
+// The teacher double-clicks the icon in the notification area: the board hides, and the next
+// double click brings it back.
+TEST(BoardIcon, ARealDoubleClickHidesTheBoardAndASecondBringsItBack)
 {
     Board board(FreshFolder("double-click"));
     ASSERT_TRUE(board.WaitForWindow());
-    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
-    EXPECT_TRUE(::IsIconic(board.Window()));
-    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
-    EXPECT_FALSE(::IsIconic(board.Window()));
+    ASSERT_NE(nullptr, WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); }));
+    // The icon is added once the board has painted; a tick later the tray shows it.
+    ASSERT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1));
+    HWND window = board.Window();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(RealDoubleClickOnFirstTrayIcon()) << round;
+        EXPECT_TRUE(ComesAndStays([&] { return ::IsIconic(window) != FALSE; }, 5000))
+            << round << ": hidden";
+        ASSERT_TRUE(RealDoubleClickOnFirstTrayIcon()) << round;
+        EXPECT_TRUE(ComesAndStays([&] { return !::IsIconic(window); }, 5000)) << round << ": back";
+        EXPECT_TRUE(::IsWindowVisible(window)) << round;
+    }
 }
 
-TEST(BoardIcon, ASingleClickBringsAMinimisedBoardBack)
+// What the shell passes on, message by message: a click only shows the board as it is, a double
+// click (after its own button-down) hides a shown board and brings a hidden one back.
+TEST(BoardIcon, AClickShowsTheBoardAsItIsAndADoubleClickToggles)
 {
-    Board board(FreshFolder("single-click"));
+    struct Step {
+        UINT message;
+        bool iconicAfter;
+    };
+    const Step steps[] = {
+        {WM_LBUTTONDOWN, false},  {WM_LBUTTONUP, false},     {WM_LBUTTONDBLCLK, true},
+        {WM_LBUTTONUP, true},     {WM_LBUTTONDOWN, true},    {WM_LBUTTONUP, true},
+        {WM_LBUTTONDOWN, true},   {WM_LBUTTONDBLCLK, false}, {WM_LBUTTONDOWN, false},
+        {WM_LBUTTONDBLCLK, true}, {WM_LBUTTONDBLCLK, false},
+    };
+    Board board(FreshFolder("clicks"));
     ASSERT_TRUE(board.WaitForWindow());
-    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
-    EXPECT_TRUE(::IsIconic(board.Window()));
-    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDOWN);
-    EXPECT_FALSE(::IsIconic(board.Window())) << "restored, not only shown";
-    EXPECT_TRUE(::IsWindowVisible(board.Window()));
-    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
-    EXPECT_TRUE(::IsIconic(board.Window())) << "the next double click minimises again";
+    HWND icon = WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); });
+    ASSERT_NE(nullptr, icon);
+    int index = 0;
+    for (const Step& step : steps) {
+        EXPECT_EQ(0, SendToIcon(icon, IDR_MAINFRAME, step.message)) << index;
+        EXPECT_EQ(step.iconicAfter, ::IsIconic(board.Window()) != FALSE) << "step " << index;
+        EXPECT_TRUE(::IsWindowVisible(board.Window())) << "step " << index;
+        ++index;
+    }
 }
 
 TEST(BoardMenu, CloseEndsTheProcessWithExitCodeZero)
@@ -274,90 +298,43 @@ std::string FolderWithSettings(const char* name, const settings_e2e::IniEntries&
 
 }  // namespace
 
-// The teacher drags the board aside; it stays there through a save of the settings and comes
-// back there at the next start.
-TEST(BoardPlace, ADroppedBoardComesBackThereAtTheNextStart)
+// The teacher drags the board aside: it stays there for the run, and nothing of the place is
+// written; a restart puts the board back in the top right corner.
+TEST(BoardPlace, ADraggedBoardStaysForTheRunAndARestartPutsItTopRight)
 {
     using namespace settings_e2e;
     const std::string folder = FolderWithSettings("drag", SampleSettings());
-    RECT dropped{};
-    {
-        Board board(folder);
-        ASSERT_TRUE(board.WaitForWindow());
-        const RECT start = WindowRectOf(board.Window());
-        EXPECT_EQ("\x01missing", IniValue(folder, "窗口左")) << "a new board has no place";
-        ASSERT_TRUE(DragBoard(board.Window(), -300, 200));
-        dropped = WindowRectOf(board.Window());
-        EXPECT_EQ(start.left - 300, dropped.left);
-        const std::string left = std::to_string(dropped.left);
-        const std::string top = std::to_string(dropped.top);
-        EXPECT_TRUE(WaitUntil([&] {
-            return IniValue(folder, "窗口左") == left && IniValue(folder, "窗口上") == top;
-        })) << IniValue(folder, "窗口左")
-            << "," << IniValue(folder, "窗口上");
-
-        HWND dialog = OpenSettingsDialog(board);
-        ASSERT_TRUE(dialog);
-        SetItemText(dialog, IDC_SET_TITLE, "期末");
-        Click(dialog, IDOK);
-        EXPECT_EQ("重启程序，设置生效", sound_e2e::TakeNotice(board));
-        EXPECT_EQ(left, IniValue(folder, "窗口左")) << "the settings save keeps the place";
-        EXPECT_EQ(top, IniValue(folder, "窗口上"));
-        board.Close();
-        ASSERT_TRUE(board.WaitForExit(20000));
-    }
-    Board again(folder);
-    ASSERT_TRUE(again.WaitForWindow());
-    EXPECT_EQ(dropped.left, WindowRectOf(again.Window()).left);
-    EXPECT_EQ(dropped.top, WindowRectOf(again.Window()).top);
-}
-
-// Text.ini deleted while the board ran: the drop writes the whole default file with the place,
-// so the next start reads a full board there and not two keys.
-TEST(BoardPlace, ADropAfterTheFileWasDeletedWritesAWholeFile)
-{
-    using namespace settings_e2e;
-    const std::string folder = FolderWithSettings("dragdeleted", SampleSettings());
+    const std::string settingsBefore = ReadFileBytes(folder + "\\Text.ini");
     Board board(folder);
     ASSERT_TRUE(board.WaitForWindow());
-    ASSERT_TRUE(::DeleteFileA((folder + "\\Text.ini").c_str()));
-    ASSERT_TRUE(DragBoard(board.Window(), -200, 100));
-    const std::string left = std::to_string(WindowRectOf(board.Window()).left);
-    EXPECT_TRUE(WaitUntil([&] { return IniValue(folder, "窗口左") == left; }));
-    for (const auto& [key, value] : SampleSettings())
-        EXPECT_NE("\x01missing", IniValue(folder, key.c_str())) << key;
-    EXPECT_EQ("中考", IniValue(folder, "标题"));
+    const RECT start = WindowRectOf(board.Window());
+    ASSERT_TRUE(DragBoard(board.Window(), -300, 200));
+    const RECT dropped = WindowRectOf(board.Window());
+    EXPECT_EQ(start.left - 300, dropped.left);
+    EXPECT_EQ(start.top + 200, dropped.top);
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1));
+    EXPECT_EQ(dropped.left, WindowRectOf(board.Window()).left) << "it stays where it was dropped";
+    EXPECT_EQ(settingsBefore, ReadFileBytes(folder + "\\Text.ini")) << "no place is written";
+
+    PostCommand(board.Window(), ID_MENU_RESTART);
+    ASSERT_TRUE(board.WaitForExit(10000));
+    Successors successors(board.ProcessId());
+    HWND successor = successors.WaitForFirst();
+    ASSERT_NE(nullptr, successor);
+    EXPECT_EQ(start.left, WindowRectOf(successor).left) << "back in the top right corner";
+    EXPECT_EQ(start.top, WindowRectOf(successor).top);
 }
 
-// A place where too little of the board would show (a monitor that is gone, a hand-edited
-// number) gives the top-right corner; a board a third over the edge stays where it was put.
-TEST(BoardPlace, APlaceOffTheScreenGivesTheTopRightCorner)
+// A file from an earlier version may hold a place (窗口左, 窗口上): it is not read.
+TEST(BoardPlace, AStoredPlaceIsNotRead)
 {
-    struct Case {
-        const char* name;
-        const char* left;
-        const char* top;
-        bool kept;
-    };
-    const Case cases[] = {
-        {"off the screen", "5000", "5000", false},
-        {"above the screen", "100", "-1000", false},
-        {"a third over the left edge", "-200", "100", true},
-    };
-    for (const Case& c : cases) {
-        const auto entries = settings_e2e::With(
-            settings_e2e::With(settings_e2e::SampleSettings(), "窗口左", c.left), "窗口上", c.top);
-        Board board(FolderWithSettings("offscreen", entries));
-        ASSERT_TRUE(board.WaitForWindow()) << c.name;
-        const RECT window = WindowRectOf(board.Window());
-        RECT client{};
-        ::GetClientRect(board.Window(), &client);
-        if (c.kept) {
-            EXPECT_EQ(std::atoi(c.left), window.left) << c.name;
-            EXPECT_EQ(std::atoi(c.top), window.top) << c.name;
-        } else {
-            EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN) - 5 - client.right, window.left) << c.name;
-            EXPECT_EQ(5, window.top) << c.name;
-        }
-    }
+    const auto entries = settings_e2e::With(
+        settings_e2e::With(settings_e2e::SampleSettings(), "窗口左", "100"), "窗口上", "120");
+    Board board(FolderWithSettings("stored-place", entries));
+    ASSERT_TRUE(board.WaitForWindow());
+    const RECT window = WindowRectOf(board.Window());
+    RECT client{};
+    ::GetClientRect(board.Window(), &client);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN) - 5 - client.right, window.left);
+    EXPECT_EQ(5, window.top);
 }

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <sstream>
 
-#include "core/settings_keys.h"
 #include "resource.h"
 #include "tests/e2e/e2e_support.h"
 
@@ -35,27 +34,19 @@ bool InsideWorkArea(const RECT& rect, const RECT& work)
            rect.bottom <= work.bottom;
 }
 
-// The folders: a board in its default place, one dragged where the smaller screen has too
-// little of it, one dragged where it still fits.
+// The boards: one in its default place, one dragged where the smaller screen has too little of
+// it, one dragged where it still fits.
 struct Case {
     const char* what;
-    const char* left;
-    const char* top;
+    bool dragged;
+    int left;
+    int top;
 };
 const Case kCases[] = {
-    {"default", "", ""},
-    {"dragged off the new screen", "1141", "405"},
-    {"dragged where it still fits", "100", "120"},
+    {"default", false, 0, 0},
+    {"dragged off the new screen", true, 1141, 405},
+    {"dragged where it still fits", true, 100, 120},
 };
-
-std::string FolderFor(const Case& c)
-{
-    const std::string folder = FreshFolder("display");
-    if (*c.left)
-        WriteFileBytes(folder + "\\Text.ini",
-                       IniText({{KeyName(kBoardLeft), c.left}, {KeyName(kBoardTop), c.top}}));
-    return folder;
-}
 
 }  // namespace
 
@@ -72,6 +63,11 @@ int RunInsideDisplayChange(int argc, char** argv)
     }
     // A board that has ticked once is done with its start, its icon included.
     for (auto& board : boards) WaitForRepaints(board->Item(IDC_BOARD_SECONDS), 1);
+    // Moved as a drag moves it: the board is told nothing else.
+    for (size_t i = 0; i < boards.size() && i < std::size(kCases); ++i)
+        if (kCases[i].dragged)
+            ::SetWindowPos(boards[i]->Window(), nullptr, kCases[i].left, kCases[i].top, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     std::vector<RECT> before;
     for (auto& board : boards) before.push_back(WindowRectOf(board->Window()));
     DEVMODEA mode{};
@@ -108,7 +104,7 @@ int RunInsideDisplayChange(int argc, char** argv)
 TEST(DisplayChange, BoardsStayOnTheSmallerScreen)
 {
     std::vector<std::string> folders;
-    for (const Case& c : kCases) folders.push_back(FolderFor(c));
+    for (size_t i = 0; i < std::size(kCases); ++i) folders.push_back(FreshFolder("display"));
     const std::string result = FreshFolder("display-result") + "\\result.txt";
     char self[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, self, sizeof self);
@@ -155,8 +151,4 @@ TEST(DisplayChange, BoardsStayOnTheSmallerScreen)
     }
     EXPECT_EQ(RectText(placed[2].before), RectText(placed[2].after)) << kCases[2].what;
     EXPECT_EQ(100, placed[2].after.left);
-    // Such a move is not the teacher's: the remembered places stay.
-    EXPECT_EQ("1141", IniValue(folders[1], KeyName(kBoardLeft)));
-    EXPECT_EQ("405", IniValue(folders[1], KeyName(kBoardTop)));
-    EXPECT_EQ("100", IniValue(folders[2], KeyName(kBoardLeft)));
 }

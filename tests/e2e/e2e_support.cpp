@@ -15,6 +15,7 @@
 #include "resource.h"
 #include "tests/e2e/http_server.h"
 #include "tests/e2e/screen_pixels.h"
+#include "ui/notify_icon.h"
 
 namespace {
 
@@ -261,6 +262,56 @@ HWND BoardWindowOf(DWORD processId)
             return window;
     }
     return nullptr;
+}
+
+HWND NotifyIconWindowOf(DWORD processId)
+{
+    for (HWND window : TopWindowsOf(processId)) {
+        char className[64] = {};
+        ::GetClassNameA(window, className, sizeof className);
+        if (std::string(className) == kNotifyIconWindowClass) return window;
+    }
+    return nullptr;
+}
+
+LRESULT SendToIcon(HWND iconWindow, UINT iconId, UINT mouseMessage)
+{
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutA(iconWindow, WM_NOTIFYICON_CALLBACK, iconId, mouseMessage,
+                          SMTO_ABORTIFHUNG, 5000, &result);
+    return static_cast<LRESULT>(result);
+}
+
+void DoubleClickIcon(HWND iconWindow)
+{
+    for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        SendToIcon(iconWindow, IDR_MAINFRAME, message);
+}
+
+// Wine's notification area is a small window of its explorer: titled "Wine System Tray" under
+// Wine 8, a Shell_TrayWnd without a title under Wine 10. The first icon sits at the start of its
+// client area, below the caption Wine draws when no window manager does. Wine runs a Linux
+// program that a Windows one starts, but gives no exit code of it: the caller waits for what
+// the click does.
+bool RealDoubleClickOnFirstTrayIcon()
+{
+    HWND tray = ::FindWindowA(nullptr, "Wine System Tray");
+    if (!tray) tray = ::FindWindowA("Shell_TrayWnd", nullptr);
+    if (!tray) return false;
+    POINT icon{8, 8};
+    ::ClientToScreen(tray, &icon);
+    std::string commandLine = "Z:\\usr\\bin\\xdotool mousemove " + std::to_string(icon.x) + " " +
+                              std::to_string(icon.y) + " click --repeat 2 --delay 80 1";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &process))
+        return false;
+    ::WaitForSingleObject(process.hProcess, 10000);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return true;
 }
 
 HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs)

@@ -91,6 +91,18 @@ std::vector<HWND> ChildWindowsOf(HWND parent);
 std::vector<HWND> TopWindowsOf(DWORD processId);
 // The board window of a process: the dialog that holds the days board.
 HWND BoardWindowOf(DWORD processId);
+// The hidden window that holds a board process's notification icon; nullptr before the board
+// has added its icon.
+HWND NotifyIconWindowOf(DWORD processId);
+// A mouse message on the board's icon as the shell passes it on; the callback's result.
+LRESULT SendToIcon(HWND iconWindow, UINT iconId, UINT mouseMessage);
+// What the shell passes on for a double click on the icon: button-down, button-up, the double
+// click, button-up.
+void DoubleClickIcon(HWND iconWindow);
+// A real double click, as a person gives it (xdotool: two clicks 80 ms apart), on the first
+// icon of Wine's own notification area; false when there is no such area or xdotool could
+// not be started.
+bool RealDoubleClickOnFirstTrayIcon();
 // Waits until find() returns a window; nullptr on time-out, or at once when a
 // running Board has ended unasked. Keeps this program's own messages flowing
 // meanwhile.

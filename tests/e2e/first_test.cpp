@@ -39,15 +39,16 @@ TEST(EveryLibrary, TheBoardFetchesItsMottoShowsItsIconAndOpensEachDialog)
     options.clockOffset = OffsetTo(CTime::GetCurrentTime().GetYear() + 1, 3, 11, 7, 59, 57);
     Board board(folder, options);
     ASSERT_TRUE(board.WaitForWindow()) << "the board shows";
-    // The sentence comes from the background once the board shows.
-    WaitUntil([&] { return ItemText(board.Window(), IDC_MOTTO) == kSampleBlock; }, 10000);
+    // The sentence is fetched before the board shows.
     EXPECT_EQ(kSampleBlock, ItemText(board.Window(), IDC_MOTTO)) << "wininet fetched the motto";
     // The notification icon is added after the first paint: two ticks later
     // the board still runs.
     ASSERT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "the board ticks on";
-    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
+    HWND icon = NotifyIconWindowOf(board.ProcessId());
+    ASSERT_NE(nullptr, icon) << "shell32 took the icon's window";
+    DoubleClickIcon(icon);
     EXPECT_TRUE(::IsIconic(board.Window())) << "the icon's double click minimises";
-    ::SendMessageA(board.Window(), WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, WM_LBUTTONDBLCLK);
+    DoubleClickIcon(icon);
     EXPECT_NE(nullptr, WaitFor([&]() -> HWND {
                   const std::vector<HWND> players = sound_e2e::MciWindowsOf(board.Window());
                   return players.empty() ? nullptr : players.front();

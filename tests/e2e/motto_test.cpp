@@ -37,12 +37,12 @@ const char kFallbackBlock[] = "\t网络错误，请手动撰写\r\n\t\t\t\t\t三
 const char kSampleBlock[] = "\t坚持下去。\r\n\tKeep going.\r\n\t\t\t\t\t三年二班";
 
 // What a board fetching from `url` showed: the text of each message it brought (each
-// dismissed) and its motto block once the fetch was judged.
+// dismissed), whether its board had shown by then, and its motto block as it first showed.
 struct Shown {
     std::vector<std::string> messages;
+    bool boardBeforeAMessage = false;
     std::string motto;
     DWORD boardAfterMs = 0;
-    DWORD mottoAfterMs = 0;
 };
 
 // Dismisses the process's message boxes, noting their texts.
@@ -62,17 +62,21 @@ Shown StartFetchingFrom(const std::string& url, DWORD timeoutMs = 20000)
     Board board(FolderWithAuto("fetch", "1"), options);
     const DWORD id = board.ProcessId();
     Shown shown;
-    if (!board.WaitForWindow(timeoutMs)) return shown;
-    shown.boardAfterMs = ::GetTickCount() - started;
-    // A failure brings its message just after the fallback text.
-    WaitUntil(
+    // A failure's message comes before the board, which shows once it is dismissed.
+    HWND window = WaitFor(
         [&] {
+            HWND found = BoardWindowOf(id);
+            if (found && !MessageBoxesOf(id).empty()) shown.boardBeforeAMessage = true;
             DismissMessages(id, &shown.messages);
-            shown.motto = ItemText(board.Window(), IDC_MOTTO);
-            return shown.motto != "" && (shown.motto != kFallbackBlock || !shown.messages.empty());
+            return found;
         },
         timeoutMs);
-    shown.mottoAfterMs = ::GetTickCount() - started;
+    if (!window) return shown;
+    shown.boardAfterMs = ::GetTickCount() - started;
+    shown.motto = ItemText(window, IDC_MOTTO);
+    // The board ticks, and no later message comes.
+    WaitForRepaints(::GetDlgItem(window, IDC_BOARD_SECONDS), 2);
+    DismissMessages(id, &shown.messages);
     return shown;
 }
 
@@ -91,6 +95,7 @@ std::string RawAnswer(const std::string& statusLine, const std::string& headers,
 
 }  // namespace
 
+// The sentence is in the motto block when the board first shows.
 TEST(WebMotto, TheDailySentenceAndTheSignatureFillTheMottoBlock)
 {
     struct Case {
@@ -109,7 +114,6 @@ TEST(WebMotto, TheDailySentenceAndTheSignatureFillTheMottoBlock)
         options.mottoUrl = server.Url();
         Board board(FolderWithAuto("motto", c.autoValue), options);
         ASSERT_TRUE(board.WaitForWindow()) << c.autoValue;
-        WaitUntil([&] { return ItemText(board.Window(), IDC_MOTTO) == c.motto; }, 10000);
         EXPECT_EQ(c.motto, ItemText(board.Window(), IDC_MOTTO)) << "自动=" << c.autoValue;
         EXPECT_EQ(c.requests, server.Requests()) << "自动=" << c.autoValue;
     }
@@ -124,94 +128,57 @@ TEST(WebMotto, AReplyOutsideTheCodePageShowsTheDefaultCharacter)
     options.mottoUrl = server.Url();
     Board board(FolderWithAuto("emoji", "1"), options);
     ASSERT_TRUE(board.WaitForWindow());
-    WaitUntil([&] { return !ItemText(board.Window(), IDC_MOTTO).empty(); }, 10000);
     EXPECT_EQ("\tn\r\n\ta??z\r\n\t\t\t\t\t三年二班", ItemText(board.Window(), IDC_MOTTO));
 }
 
-// The network comes up late (the board started at logon): the board shows at once and ticks,
-// tries again quietly, and shows the sentence once the server answers.
-TEST(WebMotto, ANetworkThatComesUpLateGivesTheSentenceWithoutAMessage)
+// With the network unplugged: one message in the system's words, while no board shows; once it
+// is dismissed the board shows the fallback text, and asks no more.
+TEST(WebMotto, WithoutANetworkOneMessageComesBeforeTheBoard)
 {
     const int port = LoopbackServer::ClosedPort();
     BoardOptions options;
     options.mottoUrl = "http://127.0.0.1:" + std::to_string(port) + "/dsapi/";
-    const DWORD started = ::GetTickCount();
-    Board board(FolderWithAuto("late", "1"), options);
-    ASSERT_TRUE(board.WaitForWindow(5000));
-    EXPECT_LT(::GetTickCount() - started, 1500u) << "the board does not wait for the network";
-    EXPECT_TRUE(::IsWindowVisible(board.Window()));
-    std::vector<std::string> messages;
-    // Connections are refused for the first 20 s; the board ticks meanwhile.
-    WaitUntil(
-        [&] {
-            DismissMessages(board.ProcessId(), &messages);
-            return ::GetTickCount() - started > 20000;
-        },
-        25000);
-    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2));
-    EXPECT_EQ("", ItemText(board.Window(), IDC_MOTTO));
-    LoopbackServer server(LoopbackServer::Mode::Reply, SampleReply(), port);
-    const bool shown = WaitUntil(
-        [&] {
-            DismissMessages(board.ProcessId(), &messages);
-            return ItemText(board.Window(), IDC_MOTTO) == kSampleBlock;
-        },
-        60000 - (::GetTickCount() - started));
-    EXPECT_TRUE(shown) << "the sentence within a minute of the start";
-    EXPECT_EQ(1, server.Requests());
-    EXPECT_TRUE(messages.empty()) << messages.front();
-}
-
-// A network that never comes: the board stays and ticks, and after ten minutes of quiet tries
-// (the clock moved on) it shows the fallback text and one message.
-TEST(WebMotto, ANetworkThatNeverComesGivesOneMessageAfterTheRetries)
-{
-    BoardOptions options;
-    options.mottoUrl =
-        "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/dsapi/";
     Board board(FolderWithAuto("closed", "1"), options);
     const DWORD id = board.ProcessId();
-    ASSERT_TRUE(board.WaitForWindow(5000));
-    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 3));
-    EXPECT_TRUE(MessageBoxesOf(id).empty()) << "no message while the board still tries";
-    EXPECT_EQ("", ItemText(board.Window(), IDC_MOTTO));
-
-    ClockShift tenMinutesLater(11 * 60);
     HWND box = WaitFor([id] {
         auto boxes = MessageBoxesOf(id);
         return boxes.empty() ? nullptr : boxes.front();
     });
     ASSERT_NE(nullptr, box);
     EXPECT_EQ("尝试连接到服务器失败。\r\n", MessageBoxText(box)) << "the system's own words";
-    EXPECT_TRUE(::IsWindowVisible(board.Window())) << "the message does not hide the board";
-    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "ticking behind the message";
-    EXPECT_EQ(kFallbackBlock, ItemText(board.Window(), IDC_MOTTO));
+    EXPECT_EQ(nullptr, BoardWindowOf(id)) << "the board waits behind the message";
+    EXPECT_EQ(1u, MessageBoxesOf(id).size());
     ::PostMessageA(box, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(WaitUntil([id] { return MessageBoxesOf(id).empty(); }, 5000));
-    // Tries start on the board's tick: three more ticks would have shown a second message.
-    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 3)) << "ticking after the message";
-    EXPECT_TRUE(MessageBoxesOf(id).empty()) << "one message, not one per try";
+
+    ASSERT_TRUE(board.WaitForWindow(10000)) << "the board shows once the message is dismissed";
+    EXPECT_EQ(kFallbackBlock, ItemText(board.Window(), IDC_MOTTO));
+    // The network comes back: the board does not ask again.
+    LoopbackServer server(LoopbackServer::Mode::Reply, SampleReply(), port);
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 3)) << "ticking";
+    EXPECT_TRUE(MessageBoxesOf(id).empty()) << "one message";
+    EXPECT_EQ(0, server.Requests()) << "no quiet tries";
+    EXPECT_EQ(kFallbackBlock, ItemText(board.Window(), IDC_MOTTO));
 }
 
-TEST(WebMotto, AnEndlessReplyGivesOneMessageAndASilentServerIsLetGoAtTheEnd)
+// An endless reply is read up to its limit, a silent server up to the deadline: each gives one
+// message, then the board with the fallback, and no connection is left open.
+TEST(WebMotto, AnEndlessReplyOrASilentServerGivesOneMessageWithinTheBounds)
 {
     LoopbackServer endless(LoopbackServer::Mode::Endless, "");
-    const Shown shown = StartFetchingFrom(endless.Url(), 60000);
-    EXPECT_LT(shown.boardAfterMs, 5000u);
-    EXPECT_EQ(std::vector<std::string>{"每日一句服务器的回复里没有句子。"}, shown.messages);
-    EXPECT_EQ(kFallbackBlock, shown.motto);
+    const Shown fromEndless = StartFetchingFrom(endless.Url(), 60000);
+    EXPECT_EQ(std::vector<std::string>{"每日一句服务器的回复里没有句子。"}, fromEndless.messages);
+    EXPECT_FALSE(fromEndless.boardBeforeAMessage);
+    EXPECT_EQ(kFallbackBlock, fromEndless.motto);
     EXPECT_TRUE(AllConnectionsClosed(endless)) << "the download was cancelled, not left running";
 
     LoopbackServer silent(LoopbackServer::Mode::Silent, "");
-    BoardOptions options;
-    options.mottoUrl = silent.Url();
-    Board board(FolderWithAuto("silent", "1"), options);
-    ASSERT_TRUE(board.WaitForWindow(5000));
-    EXPECT_TRUE(WaitUntil([&] { return silent.OpenConnections() > 0; }, 10000));
-    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "ticking while it waits";
-    board.Close();
-    EXPECT_TRUE(board.WaitForExit(10000)) << "an ending board does not wait out the fetch";
-    EXPECT_TRUE(AllConnectionsClosed(silent)) << "nothing left running at the end";
+    const Shown fromSilent = StartFetchingFrom(silent.Url(), 60000);
+    ASSERT_EQ(1u, fromSilent.messages.size());
+    EXPECT_FALSE(fromSilent.boardBeforeAMessage);
+    EXPECT_LT(fromSilent.boardAfterMs, 40000u) << "the fetch's own deadline, not the network's";
+    EXPECT_EQ(kFallbackBlock, fromSilent.motto);
+    EXPECT_TRUE(AllConnectionsClosed(silent)) << "nothing left running";
+    EXPECT_EQ(1, silent.Requests());
 }
 
 TEST(WebMotto, AnAnswerWithoutASentenceGivesOneMessageAndTheFallback)
@@ -276,13 +243,12 @@ TEST(WebMotto, ASentenceThatHasArrivedIsShownAtOnceWhileTheServerKeepsTheConnect
     const Shown shown = StartFetchingFrom(server.Url());
     EXPECT_TRUE(shown.messages.empty());
     EXPECT_EQ(kSampleBlock, shown.motto);
-    EXPECT_LT(shown.mottoAfterMs, 15000u) << "well before the read limit";
+    EXPECT_LT(shown.boardAfterMs, 15000u) << "well before the read limit";
     EXPECT_TRUE(AllConnectionsClosed(server)) << "the board let go of the connection";
 }
 
-// A redirect to https:// where nothing completes the handshake: the try is given up within the
-// fetch's 30 s, counted here from the moment the handshake began, and tried again; once the
-// tries are over (the clock moved on), one message.
+// A redirect to https:// where nothing completes the handshake: the fetch is given up at its
+// deadline, with one message, and the board shows; nothing is tried again.
 TEST(WebMotto, AHandshakeThatNeverEndsIsGivenUpAtTheDeadline)
 {
     LoopbackServer silent(LoopbackServer::Mode::Silent, "");
@@ -291,29 +257,11 @@ TEST(WebMotto, AHandshakeThatNeverEndsIsGivenUpAtTheDeadline)
         RawAnswer("HTTP/1.1 302 Found",
                   "Location: https://127.0.0.1:" + std::to_string(silent.Port()) + "/dsapi/\r\n",
                   ""));
-    BoardOptions options;
-    options.mottoUrl = mirror.Url();
-    Board board(FolderWithAuto("handshake", "1"), options);
-    const DWORD id = board.ProcessId();
-    ASSERT_TRUE(board.WaitForWindow(5000));
-    ASSERT_TRUE(WaitUntil([&] { return silent.OpenConnections() > 0; }, 10000));
-    const DWORD handshakeBegan = ::GetTickCount();
-    ASSERT_TRUE(WaitUntil([&] { return mirror.Requests() >= 2; }, 40000));
-    // 30 s, then a 2 s gap before the next try.
-    EXPECT_LT(::GetTickCount() - handshakeBegan, 33500u);
-    EXPECT_TRUE(MessageBoxesOf(id).empty());
-
-    ClockShift tenMinutesLater(11 * 60);
-    std::vector<std::string> messages;
-    WaitUntil(
-        [&] {
-            DismissMessages(id, &messages);
-            return !messages.empty();
-        },
-        40000);
-    // Tries start on the board's tick: two more ticks would have shown a second message.
-    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "ticking after the message";
-    DismissMessages(id, &messages);
-    EXPECT_EQ(1u, messages.size());
-    EXPECT_EQ(kFallbackBlock, ItemText(board.Window(), IDC_MOTTO));
+    const Shown shown = StartFetchingFrom(mirror.Url(), 60000);
+    ASSERT_EQ(1u, shown.messages.size());
+    EXPECT_FALSE(shown.boardBeforeAMessage);
+    // 30 s of the fetch, and the start around it.
+    EXPECT_LT(shown.boardAfterMs, 35000u);
+    EXPECT_EQ(kFallbackBlock, shown.motto);
+    EXPECT_EQ(1, mirror.Requests());
 }

@@ -1,21 +1,24 @@
-// The board stays reachable through a classroom day: its icon survives a restarting shell,
-// and a second start in the same folder brings the running board forward.
+// The board stays reachable through a classroom day: its icon survives a restarting shell, and
+// a second start in the same folder is a second board beside the first.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "core/settings_keys.h"
 #include "resource.h"
 #include "tests/e2e/e2e_support.h"
+#include "ui/notify_icon.h"
 
 namespace {
 
 // A stand-in for the shell's notification area: a Shell_TrayWnd window that takes (or refuses)
-// the icon requests the system sends it and notes which window each one named. Starting, it
+// the icon requests the system sends it and notes which icon window each one named. Starting, it
 // may broadcast "TaskbarCreated" as a restarting shell does.
 class StandInShell {
 public:
@@ -35,19 +38,19 @@ public:
     {
         ::SendNotifyMessageA(HWND_BROADCAST, ::RegisterWindowMessageA("TaskbarCreated"), 0, 0);
     }
-    // Requests that named the window, and how many of them this shell took.
-    int RequestsFor(HWND board, bool takenOnly) const
+    // Requests that named the icon window, and how many of them this shell took.
+    int RequestsFor(HWND iconWindow, bool takenOnly) const
     {
         std::lock_guard<std::mutex> hold(m_lock);
         int count = 0;
         for (const Request& request : m_requests)
-            if (request.board == board && (request.taken || !takenOnly)) ++count;
+            if (request.iconWindow == iconWindow && (request.taken || !takenOnly)) ++count;
         return count;
     }
 
 private:
     struct Request {
-        HWND board;
+        HWND iconWindow;
         bool taken;
     };
 
@@ -90,7 +93,9 @@ private:
             DWORD word;
             memcpy(&word, bytes + at, sizeof word);
             HWND named = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(word));
-            if (word && ::IsWindow(named) && ::GetDlgItem(named, IDC_BOARD_DAYS)) {
+            char className[64] = {};
+            if (word && ::IsWindow(named) && ::GetClassNameA(named, className, sizeof className) &&
+                std::string(className) == kNotifyIconWindowClass) {
                 m_requests.push_back({named, taken});
                 break;
             }
@@ -105,17 +110,16 @@ private:
     std::thread m_thread;
 };
 
-void ClickIcon(HWND board, UINT mouseMessage)
-{
-    ::SendMessageTimeoutA(board, WM_NOTIFYICON_CALLBACK, IDR_MAINFRAME, mouseMessage,
-                          SMTO_ABORTIFHUNG, 5000, nullptr);
-}
-
 bool OnScreen(HWND window)
 {
     const RECT rect = WindowRectOf(window);
     return rect.left >= 0 && rect.top >= 0 && rect.right <= ::GetSystemMetrics(SM_CXSCREEN) &&
            rect.bottom <= ::GetSystemMetrics(SM_CYSCREEN);
+}
+
+HWND IconWindowOnceAdded(const Board& board)
+{
+    return WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); });
 }
 
 }  // namespace
@@ -126,14 +130,16 @@ TEST(ShellRestart, TheIconComesBackAndAMinimisedBoardIsRestoredFromIt)
 {
     Board board(FreshFolder("shell-restart"));
     ASSERT_TRUE(board.WaitForWindow());
-    ClickIcon(board.Window(), WM_LBUTTONDBLCLK);
+    HWND icon = IconWindowOnceAdded(board);
+    ASSERT_NE(nullptr, icon);
+    DoubleClickIcon(icon);
     ASSERT_TRUE(::IsIconic(board.Window()));
 
     StandInShell shell(true);
     shell.BroadcastTaskbarCreated();
-    EXPECT_TRUE(WaitUntil([&] { return shell.RequestsFor(board.Window(), true) > 0; }, 10000))
+    EXPECT_TRUE(WaitUntil([&] { return shell.RequestsFor(icon, true) > 0; }, 10000))
         << "the icon was added to the new shell";
-    ClickIcon(board.Window(), WM_LBUTTONDOWN);
+    DoubleClickIcon(icon);
     EXPECT_FALSE(::IsIconic(board.Window()));
     EXPECT_TRUE(::IsWindowVisible(board.Window()));
     EXPECT_TRUE(OnScreen(board.Window()));
@@ -147,19 +153,20 @@ TEST(ShellRestart, AFailedFirstAddIsTriedAgainUntilTheShellTakesIt)
         StandInShell shell(false);
         Board board(FreshFolder("late-shell"));
         ASSERT_TRUE(board.WaitForWindow());
-        ASSERT_TRUE(WaitUntil([&] { return shell.RequestsFor(board.Window(), false) > 0; }, 10000))
+        HWND icon = IconWindowOnceAdded(board);
+        ASSERT_NE(nullptr, icon);
+        ASSERT_TRUE(WaitUntil([&] { return shell.RequestsFor(icon, false) > 0; }, 10000))
             << "broadcast " << broadcast;
         shell.Accept();
         if (broadcast) shell.BroadcastTaskbarCreated();
-        EXPECT_TRUE(WaitUntil([&] { return shell.RequestsFor(board.Window(), true) > 0; }, 10000))
+        EXPECT_TRUE(WaitUntil([&] { return shell.RequestsFor(icon, true) > 0; }, 10000))
             << "broadcast " << broadcast;
     }
 }
 
-// A second start in the same folder shows the running board and ends without a window of its
-// own, whether it is a double-click there or the logon start naming the folder (in other
-// capitals); a start in another folder is a second board.
-TEST(SecondStart, TheSameFolderBringsTheRunningBoardForwardAnotherFolderRunsBeside)
+// A second start in the same folder is a second board reading the same Text.ini, whether it is
+// a double-click there or the logon start naming the folder (in other capitals).
+TEST(SecondStart, TheSameFolderGivesASecondBoardBesideTheFirst)
 {
     struct Case {
         const char* what;
@@ -169,13 +176,11 @@ TEST(SecondStart, TheSameFolderBringsTheRunningBoardForwardAnotherFolderRunsBesi
                           {"the logon start naming the folder", true}};
     for (const Case& c : cases) {
         const std::string folder = FreshFolder("twice");
+        WriteFileBytes(folder + "\\Text.ini", IniText({{KeyName(kTitle), "高考"}}));
+        const std::string settingsBefore = ReadFileBytes(folder + "\\Text.ini");
         Board first(folder);
         ASSERT_TRUE(first.WaitForWindow()) << c.what;
-        ClickIcon(first.Window(), WM_LBUTTONDBLCLK);
-        ASSERT_TRUE(::IsIconic(first.Window())) << c.what;
-        const std::string settingsBefore = ReadFileBytes(folder + "\\Text.ini");
 
-        StandInShell shell(true);
         BoardOptions options;
         if (c.byLogon) {
             std::string named = folder;
@@ -184,24 +189,16 @@ TEST(SecondStart, TheSameFolderBringsTheRunningBoardForwardAnotherFolderRunsBesi
             options.workingFolder = FreshFolder("logon-elsewhere");
         }
         Board second(folder, options);
-        DWORD exitCode = 1;
-        ASSERT_TRUE(second.WaitForExit(20000, &exitCode)) << c.what << ": the second start ends";
-        EXPECT_EQ(0u, exitCode) << c.what;
-        EXPECT_EQ(nullptr, BoardWindowOf(second.ProcessId())) << c.what;
-        EXPECT_TRUE(WaitUntil([&] { return !::IsIconic(first.Window()); }, 5000))
-            << c.what << ": the running board is restored";
-        EXPECT_TRUE(::IsWindowVisible(first.Window())) << c.what;
-        EXPECT_TRUE(WaitUntil([&] { return shell.RequestsFor(first.Window(), true) > 0; }, 5000))
-            << c.what << ": its icon is added again";
+        ASSERT_TRUE(second.WaitForWindow()) << c.what << ": the second start shows a board";
+        EXPECT_EQ("高考Taviro", ItemText(second.Window(), IDC_TITLE)) << c.what;
+        EXPECT_TRUE(::IsWindow(first.Window())) << c.what << ": the first board still runs";
+        EXPECT_EQ(std::vector<DWORD>{second.ProcessId()}, BoardProcessesExcept(first.ProcessId()))
+            << c.what;
+        EXPECT_NE(nullptr, WaitFor([&] { return NotifyIconWindowOf(second.ProcessId()); }))
+            << c.what << ": each board has its own icon";
         EXPECT_EQ(settingsBefore, ReadFileBytes(folder + "\\Text.ini")) << c.what;
-        EXPECT_EQ(std::vector<DWORD>{}, BoardProcessesExcept(first.ProcessId())) << c.what;
         if (c.byLogon) {
             EXPECT_FALSE(FileExists(options.workingFolder + "\\Text.ini")) << c.what;
-            continue;
         }
-        Board other(FreshFolder("other"));
-        ASSERT_TRUE(other.WaitForWindow()) << "another folder gets its own board";
-        EXPECT_TRUE(::IsWindow(first.Window()));
-        EXPECT_EQ(std::vector<DWORD>{other.ProcessId()}, BoardProcessesExcept(first.ProcessId()));
     }
 }

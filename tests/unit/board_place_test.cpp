@@ -15,9 +15,9 @@ const int kHeight = 300;
 
 struct PlaceCase {
     const char* name;
-    ScreenPoint saved;
+    ScreenPoint corner;
     std::vector<ScreenRect> areas;
-    bool used;
+    bool used;  // the board stays there
 };
 
 const PlaceCase kPlaceCases[] = {
@@ -38,20 +38,16 @@ const PlaceCase kPlaceCases[] = {
     {"NumbersAtTheOtherEdge", {INT_MIN, INT_MIN}, {kMain}, false},
 };
 
-TEST(BoardPlace, TheSavedCornerIsUsedWhileAQuarterOfTheBoardIsOnAWorkArea)
+TEST(BoardPlace, ABoardStaysWhileAQuarterOfItIsOnAWorkArea)
 {
-    for (const PlaceCase& c : kPlaceCases) {
-        const std::optional<ScreenPoint> place = SavedPlaceToUse(c.saved, kWidth, kHeight, c.areas);
-        ASSERT_EQ(place.has_value(), c.used) << c.name;
-        if (!place) continue;
-        EXPECT_EQ(place->x, c.saved.x) << c.name;
-        EXPECT_EQ(place->y, c.saved.y) << c.name;
-    }
+    for (const PlaceCase& c : kPlaceCases)
+        EXPECT_EQ(EnoughOnScreen(c.corner, kWidth, kHeight, c.areas), c.used) << c.name;
 }
 
-TEST(BoardPlace, NoSavedCornerGivesTheDefaultPlace)
+TEST(BoardPlace, ABoardWithoutSizeIsNeverOnScreen)
 {
-    EXPECT_FALSE(SavedPlaceToUse(std::nullopt, kWidth, kHeight, {kMain}));
+    EXPECT_FALSE(EnoughOnScreen({100, 100}, 0, kHeight, {kMain}));
+    EXPECT_FALSE(EnoughOnScreen({100, 100}, kWidth, -1, {kMain}));
 }
 
 }  // namespace

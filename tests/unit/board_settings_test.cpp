@@ -258,7 +258,6 @@ TEST_F(BoardSettingsTest, EmptyFileGivesTheDocumentedFallbacks)
         EXPECT_EQ(s.targetYear, 2025);
         EXPECT_EQ(s.targetMonth, 6);
         EXPECT_EQ(s.targetDay, 21);
-        EXPECT_FALSE(SavedPlace(s));
     }
 }
 
@@ -359,30 +358,4 @@ TEST_F(BoardSettingsTest, BlankNumbersReadAsTheirDefaultsAndZeroStaysZero)
         ReadBoardSettings(StoredFrom({{kMode, "0"}, {kAutoMotto, "0"}}), 2024);
     EXPECT_EQ(zero.mode, DisplayMode::MottoOnly);
     EXPECT_FALSE(zero.autoMotto);
-}
-
-TEST_F(BoardSettingsTest, ThePlaceNeedsBothNumbers)
-{
-    struct Case {
-        const char* name;
-        std::map<SettingKey, std::string> held;
-        bool placed;
-        int x;
-        int y;
-    };
-    const Case cases[] = {
-        {"NoKeys", {}, false, 0, 0},
-        {"Both", {{kBoardLeft, "120"}, {kBoardTop, "-40"}}, true, 120, -40},
-        {"Zeros", {{kBoardLeft, "0"}, {kBoardTop, "0"}}, true, 0, 0},
-        {"LeftOnly", {{kBoardLeft, "120"}}, false, 0, 0},
-        {"BlankTop", {{kBoardLeft, "120"}, {kBoardTop, ""}}, false, 0, 0},
-        {"Letters", {{kBoardLeft, "左"}, {kBoardTop, "7"}}, false, 0, 0},
-    };
-    for (const Case& c : cases) {
-        const BoardSettings s = ReadBoardSettings(StoredFrom(c.held), 2024);
-        ASSERT_EQ(SavedPlace(s).has_value(), c.placed) << c.name;
-        if (!c.placed) continue;
-        EXPECT_EQ(SavedPlace(s)->x, c.x) << c.name;
-        EXPECT_EQ(SavedPlace(s)->y, c.y) << c.name;
-    }
 }

@@ -38,17 +38,6 @@ TEST(SettingsKeys, KeyNamesAreDistinct)
     EXPECT_EQ(names.size(), static_cast<size_t>(kKeyCount));
 }
 
-// The place is remembered only once the board was dragged: a new file does not hold it.
-TEST(SettingsKeys, ThePlaceKeysAreNotInANewFile)
-{
-    EXPECT_STREQ(KeyName(kBoardLeft), "窗口左");
-    EXPECT_STREQ(KeyName(kBoardTop), "窗口上");
-    for (const auto& [name, value] : DefaultSettings(2024)) {
-        EXPECT_NE(name, "窗口左");
-        EXPECT_NE(name, "窗口上");
-    }
-}
-
 // A file holding only `stored` for `key`.
 StoredSetting OnlyKey(SettingKey key, const std::string& stored)
 {
@@ -73,7 +62,6 @@ constexpr ReadingCase kReadings[] = {
     {"BlankPlayTimeIsTheDefault", kSoundHour, " ", "6"},
     {"ZeroStaysZero", kMode, "0", "3"},
     {"ANumberIsItsLeadingDigits", kSoundHour, "6点", "6"},
-    {"ABlankPlaceIsNoPlace", kBoardLeft, "", ""},
     {"ABlankTitleStaysBlank", kTitle, "", ""},
     {"TextIsNeverANumber", kTitle, "abc", "abc"},
     {"ABlankColourIsTheDefault", kTitleColour, "", "255,255,255"},
@@ -103,7 +91,6 @@ TEST(SettingsKeys, WhatASaveWritesReadsBackAlike)
         [](SettingKey) { return std::optional<std::string>(""); },
         OnlyKey(kTitle, "高考"),
         OnlyKey(kMottoColour, "1234,5"),
-        OnlyKey(kBoardLeft, "-40"),
     };
     for (const StoredSetting& file : files) {
         const BoardSettings read = ReadBoardSettings(file, 2024);
@@ -121,17 +108,15 @@ TEST(SettingsKeys, WhatASaveWritesReadsBackAlike)
 TEST(SettingsKeys, ASaveWritesOnlyWhatChangedInItsGroup)
 {
     const BoardSettings read = ReadBoardSettings(OnlyKey(kSoundHour, "06"), 2024);
-    for (KeyGroup group : {KeyGroup::SettingsDialog, KeyGroup::SoundDialog, KeyGroup::Place})
+    for (KeyGroup group : {KeyGroup::SettingsDialog, KeyGroup::SoundDialog})
         EXPECT_TRUE(ChangedSettings(read, read, group).empty());
 
     BoardSettings edited = read;
     edited.targetMonth = 7;
     edited.soundHour = 7;
-    edited.boardLeft = 12;
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::SettingsDialog), (Pairs{{"月", "7"}}));
     EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::SoundDialog), (Pairs{{"声时", "7"}}));
-    EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::Place), (Pairs{{"窗口左", "12"}}));
 }
 
 // A value that reads as the record holds it stays as it stands in the file, however long,
@@ -156,7 +141,7 @@ TEST(SettingsKeys, ASaveKeepsEveryValueThatReadsTheSame)
         << "a change to a cut value is the user's";
 }
 
-// Every key but the place's belongs to one of the two dialogs, so each is shown and saved.
+// Every key belongs to one of the two dialogs, so each is shown and saved.
 TEST(SettingsKeys, TheDialogsTogetherSaveEveryKeyOfANewFile)
 {
     const BoardSettings read = ReadBoardSettings(OnlyKey(kTitle, ""), 2024);
@@ -181,7 +166,7 @@ TEST(SettingsKeys, TheDialogsTogetherSaveEveryKeyOfANewFile)
     std::set<std::string> saved;
     for (KeyGroup group : {KeyGroup::SettingsDialog, KeyGroup::SoundDialog})
         for (const auto& [name, value] : ChangedSettings(read, other, group)) saved.insert(name);
-    EXPECT_EQ(saved.size(), static_cast<size_t>(kSettingCount));
+    EXPECT_EQ(saved.size(), static_cast<size_t>(kKeyCount));
 }
 
 struct DefaultCase {

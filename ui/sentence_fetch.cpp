@@ -1,10 +1,11 @@
-#include "ui/daily_sentence.h"
+#include "ui/sentence_fetch.h"
+
+#include <windows.h>
 
 #include <memory>
 #include <thread>
 
 #include "core/motto_reply.h"
-#include "core/motto_retry.h"
 #include "core/motto_text.h"
 #include "ui/sentence_download.h"
 
@@ -46,7 +47,6 @@ MottoFetch Judged(const DownloadResult& result)
     case Outcome::Pending:
     case Outcome::SystemError:
         fetch.failure = SystemErrorText(result.error);
-        fetch.networkAbsent = IsNetworkAbsence(result.error);
         break;
     }
     return fetch;
@@ -54,29 +54,10 @@ MottoFetch Judged(const DownloadResult& result)
 
 }  // namespace
 
-SentenceFetch::SentenceFetch(const std::string& url, HWND window, UINT message, WPARAM tag)
-    : m_download(std::make_shared<SentenceDownload>())
+MottoFetch FetchSentence(const std::string& url)
 {
-    m_thread = std::thread([this, url, window, message, tag] { Run(url, window, message, tag); });
-}
-
-SentenceFetch::~SentenceFetch()
-{
-    m_download->Abandon();
-    m_thread.join();
-}
-
-MottoFetch SentenceFetch::Result()
-{
-    std::lock_guard<std::mutex> hold(m_lock);
-    return m_result;
-}
-
-// The download runs on a thread of its own, which a call blocked inside WinINet may keep
-// past the deadline; this one keeps the time and judges.
-void SentenceFetch::Run(std::string url, HWND window, UINT message, WPARAM tag)
-{
-    std::shared_ptr<SentenceDownload> download = m_download;
+    // Shared with the download thread, which may outlive this call.
+    auto download = std::make_shared<SentenceDownload>();
     std::thread worker([download, url] {
         RunDownload(*download, url);
         download->EndThread();
@@ -87,9 +68,5 @@ void SentenceFetch::Run(std::string url, HWND window, UINT message, WPARAM tag)
         worker.join();
     else
         worker.detach();
-    {
-        std::lock_guard<std::mutex> hold(m_lock);
-        m_result = Judged(download->Result());
-    }
-    if (!download->Abandoned()) ::PostMessageA(window, message, tag, 0);
+    return Judged(download->Result());
 }
