@@ -117,9 +117,13 @@ start_board() {  # mode
   board=$!
 }
 
+has_ended() {  # pid
+  ! kill -0 "$1" 2>/dev/null
+}
+
 stop_board() {
   drive close
-  for _ in $(seq 100); do kill -0 "$board" 2>/dev/null || break; sleep 0.1; done
+  wait_until 10 has_ended "$board" || true
   board=""
 }
 
