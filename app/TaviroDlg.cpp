@@ -84,7 +84,7 @@ void CTaviroDlg::FinishStart()
     ::SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
     ::SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon()));
     AddNotifyIcon();
-    KeepDrawnChalkboard();
+    m_chalkboard.KeepIfDrawn();
     // The board shows and ticks at once; the sentence fills the motto when it arrives.
     if (m_settings.autoMotto) StartMottoFetch();
 }
