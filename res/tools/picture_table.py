@@ -50,3 +50,16 @@ def strips():
             else:
                 yield (SCALED_STRIP_IDS + 10 * row + place,
                        "digits_%s_%d.bmp" % (name, dpi), rgb, dpi)
+
+
+def strip_id(name, dpi):
+    """The resource id of colour name's strip made for dpi."""
+    for row, (colour, _, _) in enumerate(COLOURS):
+        if colour == name and dpi in DPIS:
+            return list(strips())[row * len(DPIS) + DPIS.index(dpi)][0]
+    raise KeyError("no %s strip made for %d dpi" % (name, dpi))
+
+
+if __name__ == "__main__":
+    import sys
+    print(strip_id(sys.argv[1], int(sys.argv[2])))
