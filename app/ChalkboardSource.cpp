@@ -7,21 +7,13 @@
 #include "resource.h"
 #include "ui/gdi_pixels.h"
 
-HBITMAP ChalkboardSource::PictureFor(int dpi)
+void ChalkboardSource::MakeFor(int dpi)
 {
-    if (dpi != m_dpi || !m_picture) Make(dpi);
-    return m_picture.Get();
-}
-
-void ChalkboardSource::Make(int dpi)
-{
+    if (dpi == m_dpi && (m_picture || dpi == kBaseDpi)) return;
     m_dpi = dpi;
     m_drawnHere = false;
     m_picture.Reset();
-    if (dpi == kBaseDpi) {
-        m_picture.Reset(LoadBitmapResource(IDB_CHALKBOARD));
-        return;
-    }
+    if (dpi == kBaseDpi) return;
     const int width = ScaleLength(kChalkboardWidth, dpi);
     const int height = ScaleLength(kChalkboardHeight, dpi);
     uint32_t* pixels = nullptr;
@@ -32,6 +24,13 @@ void ChalkboardSource::Make(int dpi)
         m_drawnHere = true;
     }
     ::GdiFlush();
+}
+
+ChalkboardSource::Picture ChalkboardSource::PictureFor(int dpi)
+{
+    MakeFor(dpi);
+    if (dpi == kBaseDpi) return Picture(Bitmap(LoadBitmapResource(IDB_CHALKBOARD)));
+    return Picture(m_picture.Get());
 }
 
 void ChalkboardSource::KeepIfDrawn()

@@ -103,7 +103,7 @@ private:
     // The DPI the board is drawn for, and its template's places at 96 dpi.
     int m_dpi = 96;
     BoardLayout m_layout;
-    ChalkboardSource m_chalkboard;             // made for m_dpi when the full mode paints
+    ChalkboardSource m_chalkboard;             // the full mode's picture for m_dpi
     std::unique_ptr<DigitStrip> m_digitStrip;  // before the boards, which cut from it
     CNumberCtrl m_boardDays;
     CNumberCtrl m_boardHours;

@@ -49,8 +49,9 @@ void CTaviroDlg::PaintBackground(HDC dc, const RECT& client)
         ::FillRect(dc, &client, white.Get());
         return;
     }
+    const ChalkboardSource::Picture picture = m_chalkboard.PictureFor(m_dpi);
     MemoryDC pictureDC(dc);
-    pictureDC.Select(m_chalkboard.PictureFor(m_dpi));
+    pictureDC.Select(picture.Get());
     const int pictureWidth = ScaleLength(kChalkboardWidth, m_dpi);
     const int pictureHeight = ScaleLength(kChalkboardHeight, m_dpi);
     const int width = std::min<int>(client.right - client.left, pictureWidth);

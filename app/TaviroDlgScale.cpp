@@ -28,7 +28,7 @@ std::vector<int> DigitStripsFor(BoardColour colour)
 void CTaviroDlg::LayOutForDpi()
 {
     // Made before the board shows, so that its first paint is whole.
-    if (m_settings.mode == DisplayMode::Full) m_chalkboard.PictureFor(m_dpi);
+    if (m_settings.mode == DisplayMode::Full) m_chalkboard.MakeFor(m_dpi);
     if (!m_layout.IsRead()) m_layout.Read(IDD_TAVIRO_DIALOG);
     if (!m_layout.IsRead()) return;  // the dialog manager's places stay
     m_layout.PlaceControls(m_hWnd, m_dpi);
