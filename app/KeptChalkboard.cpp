@@ -33,7 +33,7 @@ std::string KeptFolder()
 
 std::string KeptPath(const std::string& folder, int dpi)
 {
-    return folder + "\\" + StoredChalkboardName(dpi);
+    return folder + "\\" + KeptChalkboardName(dpi);
 }
 
 bool ReadExactly(HANDLE file, void* into, DWORD size)
@@ -66,12 +66,12 @@ bool ReadKeptChalkboard(int dpi, int width, int height, uint32_t* pixels)
     const DWORD pixelBytes = PixelBytes(width, height);
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(file.Get(), &size) ||
-        size.QuadPart != static_cast<LONGLONG>(kStoredChalkboardHeaderSize + pixelBytes))
+        size.QuadPart != static_cast<LONGLONG>(kKeptChalkboardHeaderSize + pixelBytes))
         return false;
-    uint8_t header[kStoredChalkboardHeaderSize];
+    uint8_t header[kKeptChalkboardHeaderSize];
     return ReadExactly(file.Get(), header, sizeof header) &&
            ReadExactly(file.Get(), pixels, pixelBytes) &&
-           IsStoredChalkboard(header, dpi, width, height, ThisExe(), pixels);
+           IsKeptChalkboard(header, dpi, width, height, ThisExe(), pixels);
 }
 
 // Written beside the kept file first and then put in its place, so a board
@@ -88,8 +88,8 @@ bool KeepChalkboard(int dpi, int width, int height, const uint32_t* pixels)
     FileHandle file(::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) return false;
-    const StoredChalkboardHeader header =
-        StoredChalkboardHeaderFor(dpi, width, height, ThisExe(), pixels);
+    const KeptChalkboardHeader header =
+        KeptChalkboardHeaderFor(dpi, width, height, ThisExe(), pixels);
     const bool written = WriteExactly(file.Get(), header.bytes, sizeof header.bytes) &&
                          WriteExactly(file.Get(), pixels, PixelBytes(width, height)) &&
                          file.Close();

@@ -1,6 +1,6 @@
 // One number of the remaining time drawn as seven-segment digit pictures cut
 // from a strip bitmap in the board colour. The picture is composed off-screen
-// when the text changes and kept, so a paint is one copy to the screen.
+// when the text changes and held, so a paint is one copy to the screen.
 #pragma once
 #include <windows.h>
 

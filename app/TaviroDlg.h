@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/BoardLayout.h"
+#include "app/ChalkboardSource.h"
 #include "app/DailySentence.h"
 #include "app/NumberCtrl.h"
 #include "core/board_place.h"
@@ -63,8 +64,6 @@ private:
     // The display scale (TaviroDlgScale.cpp)
     void LayOutForDpi();
     void MakeDigitStrip();
-    void MakeChalkboard();
-    void KeepDrawnChalkboard();
     void OnDpiChanged(int dpi, const RECT& suggested);
 
     // Reading Text.ini and the daily sentence (TaviroDlgLoad.cpp)
@@ -86,10 +85,7 @@ private:
     // The DPI the board is drawn for, and its template's places at 96 dpi.
     int m_dpi = 96;
     BoardLayout m_layout;
-    // The chalkboard drawn for m_dpi; at 96 dpi the picture in the resources
-    // is used instead, loaded when painting.
-    Bitmap m_chalkboard;
-    bool m_chalkboardToKeep = false;           // drawn at this start, not read from an earlier one
+    ChalkboardSource m_chalkboard;             // the full mode's picture for m_dpi
     std::unique_ptr<DigitStrip> m_digitStrip;  // before the boards, which cut from it
     CNumberCtrl m_boardDays;
     CNumberCtrl m_boardHours;

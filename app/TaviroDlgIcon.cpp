@@ -21,7 +21,7 @@ void CTaviroDlg::FinishStart()
     ::SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
     ::SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon()));
     AddNotifyIcon();
-    KeepDrawnChalkboard();
+    m_chalkboard.KeepIfDrawn();
 }
 
 void CTaviroDlg::AddAboutItem()

@@ -83,10 +83,9 @@ void CTaviroDlg::PaintBackground(HDC dc, const RECT& client)
         ::FillRect(dc, &client, white.Get());
         return;
     }
-    Bitmap loaded;
-    if (!m_chalkboard) loaded.Reset(LoadBitmapResource(IDB_CHALKBOARD));
+    const ChalkboardSource::Picture picture = m_chalkboard.PictureFor(m_dpi);
     MemoryDC pictureDC(dc);
-    pictureDC.Select(m_chalkboard ? m_chalkboard.Get() : loaded.Get());
+    pictureDC.Select(picture.Get());
     const int pictureWidth = ScaleLength(kChalkboardWidth, m_dpi);
     const int pictureHeight = ScaleLength(kChalkboardHeight, m_dpi);
     const int width = std::min<int>(client.right - client.left, pictureWidth);

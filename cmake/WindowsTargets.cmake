@@ -1,26 +1,25 @@
 # The Windows side: the board executable and the end-to-end driver, both run
 # under Wine.
 set(RES_OUT ${CMAKE_BINARY_DIR}/res)
-set(RES_FILES
-  digits_yellow.bmp digits_red.bmp digits_blue.bmp digits_green.bmp
-  digits_yellow_120.bmp digits_red_120.bmp digits_blue_120.bmp digits_green_120.bmp
-  digits_yellow_144.bmp digits_red_144.bmp digits_blue_144.bmp digits_green_144.bmp
-  digits_yellow_192.bmp digits_red_192.bmp digits_blue_192.bmp digits_green_192.bmp
-  digits_yellow_288.bmp digits_red_288.bmp digits_blue_288.bmp digits_green_288.bmp
-  chalkboard.bmp credits_back.bmp
-  taviro.ico book.ico pause.ico play.ico speaker.ico microphone.ico disc.ico)
-list(TRANSFORM RES_FILES PREPEND ${RES_OUT}/ OUTPUT_VARIABLE RES_PATHS)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-# The pictures are drawn again when any module of the drawing tool changes.
+# The pictures are drawn again when any module of the drawing tool or the
+# table of pictures changes; which files it writes comes from the tool itself
+# (from the table), and a change to either configures the build again.
 file(GLOB RES_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/tools/*.py)
+set(PICTURE_TABLE ${CMAKE_SOURCE_DIR}/core/picture_table.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${RES_TOOLS} ${PICTURE_TABLE})
+execute_process(
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/res/tools/draw_resources.py --list
+  OUTPUT_VARIABLE RES_FILES OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+list(TRANSFORM RES_FILES PREPEND ${RES_OUT}/ OUTPUT_VARIABLE RES_PATHS)
 add_custom_command(
   OUTPUT ${RES_PATHS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/res/tools/draw_resources.py ${RES_OUT}
-  DEPENDS ${RES_TOOLS}
+  DEPENDS ${RES_TOOLS} ${PICTURE_TABLE}
   COMMENT "Drawing bitmaps and icons")
 add_custom_target(taviro_pictures DEPENDS ${RES_PATHS})
 
-include(${CMAKE_SOURCE_DIR}/tools/chalkboard_corrections/chalkboard_corrections.cmake)
+include(${CMAKE_SOURCE_DIR}/tools/chalkboard_picture/chalkboard_picture.cmake)
 
 set(CMAKE_RC_FLAGS "-c 65001 --include-dir ${RES_OUT} --include-dir ${CMAKE_SOURCE_DIR}/res")
 enable_language(RC)
@@ -32,11 +31,15 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/credits/*.cpp)
 
 add_executable(Taviro WIN32 ${APP_SOURCES} ${UI_SOURCES} ${CMAKE_SOURCE_DIR}/res/Taviro.rc)
-add_dependencies(Taviro taviro_pictures chalkboard_fixes)
+add_dependencies(Taviro taviro_pictures chalkboard_picture)
 set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/res/Taviro.rc PROPERTIES OBJECT_DEPENDS
-  "${RES_PATHS};${CHALKBOARD_FIXES};${CMAKE_SOURCE_DIR}/res/taviro.manifest")
+  "${RES_PATHS};${CHALKBOARD_PICTURE};${CMAKE_SOURCE_DIR}/res/taviro.manifest")
 target_include_directories(Taviro PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/res)
+# Windows 7's API level: a function newer Windows added is not declared, so
+# the exe cannot import it directly and fail to start there; such a function
+# is looked up at run time (ui/late_calls.h), with a fallback.
+target_compile_definitions(Taviro PRIVATE _WIN32_WINNT=0x0601 WINVER=0x0601)
 # The system DLLs the board links to; those only a rarely used part needs
 # (download, notification icon, bell, recorder, choosers) are looked up on
 # first use by ui/late_calls instead. The same list and options for both widths.

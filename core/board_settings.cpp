@@ -1,32 +1,20 @@
 #include "core/board_settings.h"
 
-#include <iterator>
+#include "core/picture_table.h"
 
 std::string TitleShown(const BoardSettings& settings) { return settings.title + "Taviro"; }
 
 std::string MottoHeadingShown(const BoardSettings& settings) { return settings.mottoHeading + ":"; }
 
-namespace {
-
-constexpr const char* kColourWords[] = {"蓝色", "红色", "黄色", "绿色"};
-constexpr BoardColour kColours[] = {BoardColour::Blue, BoardColour::Red, BoardColour::Yellow,
-                                    BoardColour::Green};
-
-}  // namespace
 
 BoardColour BoardColourFromWord(const std::string& word)
 {
-    for (size_t i = 0; i < std::size(kColours); ++i)
-        if (word == kColourWords[i]) return kColours[i];
+    for (const DigitColour& known : kDigitColours)
+        if (word == known.word) return known.colour;
     return BoardColour::Green;
 }
 
-std::string BoardColourWord(BoardColour colour)
-{
-    for (size_t i = 0; i < std::size(kColours); ++i)
-        if (colour == kColours[i]) return kColourWords[i];
-    return kColourWords[3];
-}
+std::string BoardColourWord(BoardColour colour) { return DigitColourOf(colour).word; }
 
 DisplayMode DisplayModeFrom(int stored)
 {

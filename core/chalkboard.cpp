@@ -4,37 +4,247 @@
 #include <cmath>
 #include <vector>
 
-#include "core/chalkboard_rules.h"
-
 namespace {
 
-using namespace chalkboard;
+// Everything below is in pixels of the 96-dpi picture.
+constexpr double kWidth = kChalkboardWidth;
+constexpr double kHeight = kChalkboardHeight;
+constexpr double kFrame = 10;
+constexpr double kBoard[3] = {36, 66, 66};
+constexpr double kWood[3] = {212, 132, 17};
+constexpr double kChalkDust[3] = {214, 226, 218};
+constexpr int kBrightest = 250;  // keeps every channel clear of the see-through white
+constexpr double kPi = 3.14159265358979323846;
+
+// Eraser swipes: circle centre, radius, angle range (degrees, clockwise from
+// 3 o'clock), stroke width and how much chalk haze they leave.
+struct Swipe {
+    double cx, cy, radius, start, end, width, strength;
+};
+constexpr Swipe kSwipes[] = {
+    {150, 360, 270, -112, -62, 44, 0.075},  {540, 40, 190, 70, 140, 36, 0.065},
+    {310, -620, 880, 74, 104, 30, 0.05},    {96, 236, 11, 0, 360, 22, 0.04},
+    {452, 120, 140, -170, -120, 28, 0.045},
+};
+
+// Brightness across a rail, outer edge first: a dark edge, a bevel, the flat
+// face, a bevel down to the slate and a dark joint. Rails facing the light
+// (top, left) have a bright outer bevel; the others a bright inner one.
+constexpr double kProfileLitOutside[10] = {0.62, 1.15, 1.09, 1.02, 1.0,
+                                           1.0,  0.98, 0.91, 0.82, 0.56};
+constexpr double kProfileLitInside[10] = {0.52, 0.80, 0.88, 0.97, 1.0, 1.0, 1.02, 1.07, 1.11, 0.60};
+
+// Chalk lying on the bottom rail: left end, right end, top and bottom colour.
+struct ChalkStick {
+    double left, right;
+    double light[3], dark[3];
+};
+constexpr ChalkStick kChalkSticks[] = {
+    {476, 500, {246, 244, 236}, {188, 186, 176}},
+    {507, 523, {244, 226, 128}, {196, 170, 70}},
+    {529, 536, {240, 238, 230}, {184, 182, 172}},
+};
+
+// Random numbers from a seed (SplitMix64): the same in every build on every
+// processor, so a picture is the same wherever it is drawn.
+class SeededRandom {
+public:
+    explicit SeededRandom(uint64_t seed) : m_state(seed) {}
+    // In [low, high), 53 bits.
+    double Uniform(double low, double high)
+    {
+        return low + (high - low) * static_cast<double>(Next() >> 11) * 0x1.0p-53;
+    }
+
+private:
+    uint64_t Next()
+    {
+        uint64_t z = (m_state += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+
+    uint64_t m_state;
+};
+
+double Smoothstep(double t) { return t * t * (3 - 2 * t); }
+
+// A field in -1..1 smoothly between random lattice values cellW by cellH
+// apart. Where a row and a column fall in the lattice can be worked out once
+// for each.
+class ValueNoise {
+public:
+    ValueNoise(double width, double height, double cellW, double cellH, SeededRandom& random)
+        : m_cellW(cellW),
+          m_cellH(cellH),
+          m_columns(static_cast<int>(width / cellW) + 2),
+          m_rows(static_cast<int>(height / cellH) + 2),
+          m_lattice(static_cast<size_t>(m_columns) * m_rows)
+    {
+        for (double& value : m_lattice) value = random.Uniform(-1, 1);
+    }
+
+    // Where x lies between the lattice columns.
+    struct Column {
+        int i;
+        double tx;
+    };
+    Column ColumnAt(double x) const
+    {
+        const double gx = std::max(0.0, x) / m_cellW;
+        const int i = std::min(static_cast<int>(gx), m_columns - 2);
+        return {i, Smoothstep(gx - i)};
+    }
+
+    // The two lattice rows around y, and where y lies between them.
+    struct Row {
+        const double* upper;
+        const double* lower;
+        double ty;
+    };
+    Row RowAt(double y) const
+    {
+        const double gy = std::max(0.0, y) / m_cellH;
+        const int j = std::min(static_cast<int>(gy), m_rows - 2);
+        const double* upper = &m_lattice[static_cast<size_t>(j) * m_columns];
+        return {upper, upper + m_columns, Smoothstep(gy - j)};
+    }
+
+    static double At(const Row& row, const Column& column)
+    {
+        const double* upper = row.upper;
+        const double* lower = row.lower;
+        const int i = column.i;
+        const double top = upper[i] + (upper[i + 1] - upper[i]) * column.tx;
+        const double bottom = lower[i] + (lower[i + 1] - lower[i]) * column.tx;
+        return top + (bottom - top) * row.ty;
+    }
+
+    double At(double x, double y) const { return At(RowAt(y), ColumnAt(x)); }
+
+private:
+    double m_cellW, m_cellH;
+    int m_columns, m_rows;
+    std::vector<double> m_lattice;
+};
+
+// Slow mottling of the slate: three octaves of value noise.
+constexpr int kOctaves = 3;
+constexpr double kOctaveCells[kOctaves] = {61, 19, 6};
+constexpr double kOctaveWeights[kOctaves] = {0.6, 0.3, 0.1};
+
+std::vector<ValueNoise> Mottle()
+{
+    SeededRandom random(147);
+    std::vector<ValueNoise> octaves;
+    for (double cell : kOctaveCells) octaves.emplace_back(kWidth, kHeight, cell, cell, random);
+    return octaves;
+}
+
+// Per rail: a slow wander of the grain and fine fibres along it.
+enum Bar { kTop, kBottom, kLeft, kRight };
+
+struct Rail {
+    ValueNoise warp;
+    ValueNoise fibre;
+};
+
+std::vector<Rail> WoodGrain()
+{
+    SeededRandom random(1471);
+    std::vector<Rail> rails;
+    for (double length : {kWidth, kWidth, kHeight, kHeight}) {
+        ValueNoise warp(length, 1, 57, 1, random);
+        ValueNoise fibre(length, kFrame, 23, 1.3, random);
+        rails.push_back({std::move(warp), std::move(fibre)});
+    }
+    return rails;
+}
+
+void MixTowards(double* pixel, const double* target, double amount)
+{
+    for (int i = 0; i < 3; ++i) pixel[i] += (target[i] - pixel[i]) * amount;
+}
+
+// A point of the picture: pixel (x, y) of the 96-dpi picture is the point
+// (x, y), so the centre of a pixel at a larger scale lies between them.
+struct Point {
+    double x, y;
+};
+
+// Whether the pixel at `at` lies in [from, to) of the 96-dpi rows or
+// columns, as whole 96-dpi pixels from..to-1 would.
+bool Within(double at, double from, double to) { return at >= from - 0.5 && at < to - 0.5; }
+
+// An eraser stroke with the rows and columns it may touch, and the squared
+// distances from its centre beyond which nothing of it lies (with a margin
+// far wider than any rounding, so no touched pixel is ever skipped). The
+// same margin keeps the points whose direction from the centre lies outside
+// the stroke's arc from having their angle worked out: their direction is
+// held against the arc's middle direction (midX, midY), and lies outside
+// when the cosine between them is below `sectorCos`.
+struct PlacedSwipe {
+    Swipe swipe;
+    double xFrom, xTo, yFrom, yTo;
+    double nearest2, farthest2;
+    double midX, midY, sectorCos;
+};
+
+PlacedSwipe Place(const Swipe& swipe, double width, double height)
+{
+    const double half = swipe.width / 2;
+    PlacedSwipe placed{swipe, 0, 0, 0, 0, 0, 0, 0, 0, -2};
+    placed.xFrom = std::trunc(std::max(kFrame, swipe.cx - swipe.radius - half));
+    placed.xTo = std::trunc(std::min(width - kFrame, swipe.cx + swipe.radius + half));
+    placed.yFrom = std::trunc(std::max(kFrame, swipe.cy - swipe.radius - half));
+    placed.yTo = std::trunc(std::min(height - kFrame, swipe.cy + swipe.radius + half));
+    const double margin = 1e-6;
+    const double inner = std::max(0.0, swipe.radius - half - margin);
+    const double outer = swipe.radius + half + margin;
+    placed.nearest2 = inner * inner;
+    placed.farthest2 = outer * outer;
+    const double middle = (swipe.start + swipe.end) / 2 * (kPi / 180);
+    const double halfArc = (swipe.end - swipe.start) / 2 * (kPi / 180) + margin;
+    placed.midX = std::cos(middle);
+    placed.midY = std::sin(middle);
+    if (halfArc < kPi) placed.sectorCos = std::cos(halfArc);
+    return placed;
+}
+
+// Whether a drawing works out once what depends on a row or a column alone
+// and skips the strokes a pixel lies far from, or evaluates every rule at
+// every pixel.
+enum class Drawing { Quick, Plain };
 
 // The chalkboard drawn row by row from the top, so the grain comes in the
-// tool's order. What depends on the column alone (or the row alone) is
-// worked out once, the same way each pixel would.
+// same order every time.
 class Painter {
 public:
-    Painter(int dpi, int width, int height)
+    Painter(int dpi, int width, int height, Drawing drawing)
         : m_scale(dpi / double(kBaseDpi)),
           m_width(width / m_scale),
           m_height(height / m_scale),
+          m_quick(drawing == Drawing::Quick),
+          m_mottle(Mottle()),
           m_rails(WoodGrain()),
           m_streaks(4096),
           m_grain(1470)
     {
-        PythonRandom streaks(14700);
+        SeededRandom streaks(14700);
         for (double& value : m_streaks) value = streaks.Uniform(-1, 1);
         for (const Swipe& swipe : kSwipes) m_swipes.push_back(Place(swipe, m_width, m_height));
+        if (!m_quick) return;
         m_columns.resize(static_cast<size_t>(width));
         for (int px = 0; px < width; ++px) m_columns[static_cast<size_t>(px)] = ColumnAt(px);
     }
 
-    void PaintRow(int py, uint32_t* pixels)
+    void PaintRow(int py, uint32_t* pixels, int width)
     {
         const RowData row = RowAt(py);
-        for (size_t px = 0; px < m_columns.size(); ++px)
-            pixels[px] = Pixel(row, m_columns[px], static_cast<int>(px));
+        for (int px = 0; px < width; ++px)
+            pixels[px] = m_quick ? Pixel(row, m_columns[static_cast<size_t>(px)], px)
+                                 : Pixel(RowAt(py), ColumnAt(px), px);
     }
 
 private:
@@ -45,18 +255,18 @@ private:
     };
     struct RowData {
         int py;
-        double y, yFirstColumn;
+        double y;
         ValueNoise::Row octaves[kOctaves];
         double shadowTop, shadowBottom;
-        bool nearChalk;
     };
 
     ColumnData ColumnAt(int px) const
     {
         ColumnData column;
         column.x = (px + 0.5) / m_scale - 0.5;
-        for (int i = 0; i < kOctaves; ++i)
-            column.octaves[i] = m_mottle.Octave(i).ColumnAt(column.x);
+        for (int i = 0; i < kOctaves; ++i) column.octaves[i] = m_mottle[i].ColumnAt(column.x);
+        // The frame stands above the slate; light from the top left throws
+        // a soft shadow onto its top and left edges.
         const double fromLeft = column.x - kFrame;
         const double fromRight = m_width - kFrame - 1 - column.x;
         column.shadowLeft = 0.40 * std::exp(-fromLeft / 2.2);
@@ -68,31 +278,18 @@ private:
     {
         RowData row;
         row.py = py;
-        // Where the FPU works in wider registers than doubles, the row's
-        // place is worked out as the picture has always been drawn there:
-        // for the first column straight from the wider quotient, for the
-        // others from the quotient kept to a double. The last bit decides
-        // which rail a corner's diagonal pixel belongs to. Where the FPU
-        // works in doubles, both are the same.
-        row.yFirstColumn = (py + 0.5) / m_scale - 0.5;
-        volatile double quotient = (py + 0.5) / m_scale;
-        row.y = quotient - 0.5;
-        for (int i = 0; i < kOctaves; ++i) row.octaves[i] = m_mottle.Octave(i).RowAt(row.y);
+        row.y = (py + 0.5) / m_scale - 0.5;
+        for (int i = 0; i < kOctaves; ++i) row.octaves[i] = m_mottle[i].RowAt(row.y);
         const double fromTop = row.y - kFrame;
         const double fromBottom = m_height - kFrame - 1 - row.y;
         row.shadowTop = 0.45 * std::exp(-fromTop / 2.2);
         row.shadowBottom = 0.18 * std::exp(-fromBottom / 1.4);
-        const double railTop = m_height - kFrame;
-        const double middle = 4.6;
-        const double centreY = (py + 0.5) / m_scale;
-        row.nearChalk = !(centreY < railTop || centreY < railTop + middle - 4 ||
-                          centreY > railTop + middle + 5);
         return row;
     }
 
     uint32_t Pixel(const RowData& row, const ColumnData& column, int px)
     {
-        const Point at{column.x, px == 0 ? row.yFirstColumn : row.y};
+        const Point at{column.x, row.y};
         const double grain = m_grain.Uniform(-1, 1);
         double mottle = 0.0;
         for (int i = 0; i < kOctaves; ++i)
@@ -106,7 +303,7 @@ private:
         const double factor = 1 - std::min(0.6, dark);
         for (int i = 0; i < 3; ++i) rgb[i] = rgb[i] * factor;
         Frame(rgb, at);
-        if (row.nearChalk) ChalkOnRail(rgb, px, row.py);
+        ChalkOnRail(rgb, px, row.py);
         // Rounded half to even, as nearbyint would; lrint does it without
         // switching the FPU's control word for every channel.
         uint32_t pixel = 0;
@@ -127,13 +324,13 @@ private:
         const Swipe& swipe = placed.swipe;
         const double dx = at.x - swipe.cx, dy = at.y - swipe.cy;
         const double distance2 = dx * dx + dy * dy;
-        if (distance2 < placed.nearest2 || distance2 > placed.farthest2) return;
+        if (m_quick && (distance2 < placed.nearest2 || distance2 > placed.farthest2)) return;
         const double half = swipe.width / 2;
-        const double distance = std::hypot(at.x - swipe.cx, at.y - swipe.cy);
+        const double distance = std::hypot(dx, dy);
         const double across = std::abs(distance - swipe.radius) / half;
         if (across >= 1) return;
-        if (dx * placed.midX + dy * placed.midY < distance * placed.sectorCos) return;
-        double angle = std::atan2(at.y - swipe.cy, at.x - swipe.cx) * (180.0 / kPi);
+        if (m_quick && dx * placed.midX + dy * placed.midY < distance * placed.sectorCos) return;
+        double angle = std::atan2(dy, dx) * (180.0 / kPi);
         while (angle < swipe.start) angle += 360;
         const double along = (angle - swipe.start) / (swipe.end - swipe.start);
         if (along > 1) return;
@@ -161,7 +358,7 @@ private:
     void Frame(double* rgb, Point at) const
     {
         const double inside = kFrame - 0.5;
-        if (at.y >= inside && at.x >= inside && m_height - 1 - at.y >= inside &&
+        if (m_quick && at.y >= inside && at.x >= inside && m_height - 1 - at.y >= inside &&
             m_width - 1 - at.x >= inside)
             return;
         struct Distance {
@@ -213,7 +410,8 @@ private:
         if (centreY < railTop || centreY < railTop + middle - 4 || centreY > railTop + middle + 5)
             return;
         const double centreX = (px + 0.5) / m_scale;
-        if (centreX < kChalkSticks[0].left - 4 || centreX > kChalkSticks[2].right + 5) return;
+        if (m_quick && (centreX < kChalkSticks[0].left - 4 || centreX > kChalkSticks[2].right + 5))
+            return;
         double canvas[4] = {0, 0, 0, 0};  // straight colour and alpha, 0-255
         for (const ChalkStick& stick : kChalkSticks) {
             const double shadow[3] = {20, 12, 4};
@@ -272,15 +470,14 @@ private:
 
     double m_scale;
     double m_width, m_height;  // of this picture, in 96-dpi pixels
-    Mottle m_mottle;
+    bool m_quick;
+    std::vector<ValueNoise> m_mottle;
     std::vector<Rail> m_rails;
     std::vector<double> m_streaks;
-    PythonRandom m_grain;
+    SeededRandom m_grain;
     std::vector<PlacedSwipe> m_swipes;
-    std::vector<ColumnData> m_columns;
+    std::vector<ColumnData> m_columns;  // worked out once for a quick drawing
 };
-
-}  // namespace
 
 RgbPicture BlankChalkboard(int dpi)
 {
@@ -291,11 +488,29 @@ RgbPicture BlankChalkboard(int dpi)
     return picture;
 }
 
+void Draw(int dpi, Drawing drawing, uint32_t* pixels)
+{
+    const int width = ScaleLength(kChalkboardWidth, dpi);
+    const int height = ScaleLength(kChalkboardHeight, dpi);
+    Painter painter(dpi, width, height, drawing);
+    for (int y = 0; y < height; ++y)
+        painter.PaintRow(y, pixels + static_cast<size_t>(y) * width, width);
+}
+
+}  // namespace
+
+void DrawChalkboard(int dpi, uint32_t* pixels) { Draw(dpi, Drawing::Quick, pixels); }
+
 RgbPicture DrawChalkboard(int dpi)
 {
     RgbPicture picture = BlankChalkboard(dpi);
-    Painter painter(dpi, picture.width, picture.height);
-    for (int y = 0; y < picture.height; ++y)
-        painter.PaintRow(y, &picture.pixels[static_cast<size_t>(y) * picture.width]);
+    Draw(dpi, Drawing::Quick, picture.pixels.data());
+    return picture;
+}
+
+RgbPicture DrawChalkboardPlainly(int dpi)
+{
+    RgbPicture picture = BlankChalkboard(dpi);
+    Draw(dpi, Drawing::Plain, picture.pixels.data());
     return picture;
 }

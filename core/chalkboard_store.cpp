@@ -14,15 +14,12 @@ void PutWord(uint8_t* at, uint32_t value)
 
 }  // namespace
 
-std::string StoredChalkboardName(int dpi)
-{
-    return "chalkboard-" + std::to_string(dpi) + "dpi.bin";
-}
+std::string KeptChalkboardName(int dpi) { return "chalkboard-" + std::to_string(dpi) + "dpi.bin"; }
 
-StoredChalkboardHeader StoredChalkboardHeaderFor(int dpi, int width, int height,
-                                                 const DrawingExe& exe, const uint32_t* pixels)
+KeptChalkboardHeader KeptChalkboardHeaderFor(int dpi, int width, int height, const DrawingExe& exe,
+                                             const uint32_t* pixels)
 {
-    StoredChalkboardHeader header{};
+    KeptChalkboardHeader header{};
     std::memcpy(header.bytes, kMagic, sizeof kMagic);
     const uint32_t words[] = {kFormat,
                               static_cast<uint32_t>(dpi),
@@ -37,13 +34,12 @@ StoredChalkboardHeader StoredChalkboardHeaderFor(int dpi, int width, int height,
     return header;
 }
 
-bool IsStoredChalkboard(const uint8_t* header, int dpi, int width, int height,
-                        const DrawingExe& exe, const uint32_t* pixels)
+bool IsKeptChalkboard(const uint8_t* header, int dpi, int width, int height, const DrawingExe& exe,
+                      const uint32_t* pixels)
 {
     if (width <= 0 || height <= 0) return false;
-    const StoredChalkboardHeader expected =
-        StoredChalkboardHeaderFor(dpi, width, height, exe, pixels);
-    return std::memcmp(header, expected.bytes, kStoredChalkboardHeaderSize) == 0;
+    const KeptChalkboardHeader expected = KeptChalkboardHeaderFor(dpi, width, height, exe, pixels);
+    return std::memcmp(header, expected.bytes, kKeptChalkboardHeaderSize) == 0;
 }
 
 // Sums and sums of sums (as Fletcher's) in eight lanes, which the compiler

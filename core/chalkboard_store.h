@@ -16,23 +16,23 @@ struct DrawingExe {
     uint32_t imageSize = 0;
 };
 
-inline constexpr size_t kStoredChalkboardHeaderSize = 36;
+inline constexpr size_t kKeptChalkboardHeaderSize = 36;
 
 // The file's name for `dpi`, "chalkboard-192dpi.bin" for 200 %.
-std::string StoredChalkboardName(int dpi);
+std::string KeptChalkboardName(int dpi);
 
 // The bytes that go before the picture's pixels (`width` by `height`, rows
 // from the top, each 0x00RRGGBB) in its file.
-struct StoredChalkboardHeader {
-    uint8_t bytes[kStoredChalkboardHeaderSize];
+struct KeptChalkboardHeader {
+    uint8_t bytes[kKeptChalkboardHeaderSize];
 };
-StoredChalkboardHeader StoredChalkboardHeaderFor(int dpi, int width, int height,
-                                                 const DrawingExe& exe, const uint32_t* pixels);
+KeptChalkboardHeader KeptChalkboardHeaderFor(int dpi, int width, int height, const DrawingExe& exe,
+                                             const uint32_t* pixels);
 
 // Whether `header` and the pixels read after it are the picture `exe`
 // draws at `dpi`, `width` by `height`, whole.
-bool IsStoredChalkboard(const uint8_t* header, int dpi, int width, int height,
-                        const DrawingExe& exe, const uint32_t* pixels);
+bool IsKeptChalkboard(const uint8_t* header, int dpi, int width, int height, const DrawingExe& exe,
+                      const uint32_t* pixels);
 
 // A checksum of the pixels that changes with any pixel changed or moved.
 uint32_t ChalkboardChecksum(const uint32_t* pixels, size_t count);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+
+#include "core/picture_table.h"
 
 int ScaleLength(int length, int dpi)
 {
@@ -18,7 +21,7 @@ PixelRect ScaleRect(const PixelRect& rect, int dpi)
 
 const std::vector<int>& StripDpis()
 {
-    static const std::vector<int> dpis = {96, 120, 144, 192, 288};
+    static const std::vector<int> dpis(std::begin(kPictureDpis), std::end(kPictureDpis));
     return dpis;
 }
 

@@ -27,8 +27,7 @@ struct PixelRect {
 // Each edge scaled on its own, so neighbouring rectangles stay neighbours.
 PixelRect ScaleRect(const PixelRect& rect, int dpi);
 
-// The DPIs the digit strips are drawn for (100, 125, 150, 200 and 300 %),
-// smallest first.
+// The DPIs the digit strips are drawn for (kPictureDpis), smallest first.
 const std::vector<int>& StripDpis();
 
 // The strip to draw from at `dpi`: the one made for it, else the nearest

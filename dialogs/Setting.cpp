@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/picture_table.h"
 #include "resource.h"
 #include "ui/data_exchange.h"
 
@@ -77,9 +78,7 @@ void CSetting::FillChoiceLists()
     AddItem(m_cbTitle, "高考");
     SelectFirstItem(m_cbTitle);
 
-    for (BoardColour colour :
-         {BoardColour::Blue, BoardColour::Red, BoardColour::Yellow, BoardColour::Green})
-        AddItem(m_cbBoardColour, BoardColourWord(colour));
+    for (const DigitColour& colour : kDigitColours) AddItem(m_cbBoardColour, colour.word);
     ::SendMessageA(m_cbBoardColour, CB_SETCURSEL, static_cast<WPARAM>(m_settings.boardColour), 0);
 }
 

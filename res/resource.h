@@ -31,34 +31,9 @@
 #define IDI_MICROPHONE 175
 #define IDI_DISC 176
 
-// Bitmaps
-#define IDB_DIGITS_YELLOW 129
-#define IDB_DIGITS_RED 131
-#define IDB_DIGITS_BLUE 132
-#define IDB_DIGITS_GREEN 135
-// The same strips made for 120, 144, 192 and 288 dpi (125 to 300 %).
-#define IDB_DIGITS_YELLOW_120 401
-#define IDB_DIGITS_YELLOW_144 402
-#define IDB_DIGITS_YELLOW_192 403
-#define IDB_DIGITS_YELLOW_288 404
-#define IDB_DIGITS_RED_120 411
-#define IDB_DIGITS_RED_144 412
-#define IDB_DIGITS_RED_192 413
-#define IDB_DIGITS_RED_288 414
-#define IDB_DIGITS_BLUE_120 421
-#define IDB_DIGITS_BLUE_144 422
-#define IDB_DIGITS_BLUE_192 423
-#define IDB_DIGITS_BLUE_288 424
-#define IDB_DIGITS_GREEN_120 431
-#define IDB_DIGITS_GREEN_144 432
-#define IDB_DIGITS_GREEN_192 433
-#define IDB_DIGITS_GREEN_288 434
+// Bitmaps (the digit strips' ids are in core/picture_table.h)
 #define IDB_CREDITS_BACK 141
 #define IDB_CHALKBOARD 147
-// What turns the quick chalkboard sketch into the picture at 125, 150, 200 %
-#define IDR_CHALKBOARD_120 501
-#define IDR_CHALKBOARD_144 502
-#define IDR_CHALKBOARD_192 503
 
 // The About item of the board's system menu
 #define IDM_ABOUTBOX 0x0010

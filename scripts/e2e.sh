@@ -163,6 +163,10 @@ run_scale_pass() {  # filter
     done
     [ -n "$filter" ] || continue
     part="$SESSION/scale-$dpi.log"
+    # Made before the session starts writing it: tail would otherwise find
+    # no file when it comes first, give up, and the session's lines would
+    # never be shown.
+    : >"$part"
     TAVIRO_E2E_SCALE=$dpi TAVIRO_E2E_LIMIT=$((limit - (SECONDS - started))) \
       scripts/e2e.sh "$filter" >"$part" 2>&1 &
     local child=$!

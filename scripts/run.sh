@@ -45,27 +45,28 @@ board_window() {
   [ "$area" -ge $((400 * 200)) ] && echo "$best"
 }
 
-# Waits, bounded, for the board to show and then to tick once (so it is
-# painted whole); fails, saying so, if the board ends or never shows.
+# 0 once the board shows and has ticked once (so it is painted whole), 2
+# when it has ended, 1 meanwhile.
 window=""
 previous=""
 shot="$ROOT/out/board.png"
-for _ in $(seq 300); do
-  if ! kill -0 "$board" 2>/dev/null; then
-    wait "$board" && status=0 || status=$?
-    echo "run: the board ended (exit status $status) without showing; its output is in $log" >&2
-    exit 1
-  fi
+board_ticked() {
+  kill -0 "$board" 2>/dev/null || return 2
   [ -n "$window" ] || window=$(board_window || true)
-  if [ -n "$window" ]; then
-    import -window root "$shot"
-    current=$(xwd -id "$window" -silent 2>/dev/null | md5sum)
-    [ -n "$previous" ] && [ "$current" != "$previous" ] && break
-    previous=$current
-  fi
-  sleep 0.1
-done
-if [ -z "$window" ] || ! kill -0 "$board" 2>/dev/null; then
+  [ -n "$window" ] || return 1
+  import -window root "$shot"
+  local current
+  current=$(xwd -id "$window" -silent 2>/dev/null | md5sum)
+  [ -n "$previous" ] && [ "$current" != "$previous" ] && return 0
+  previous=$current
+  return 1
+}
+wait_until 30 board_ticked && waited=0 || waited=$?
+if [ "$waited" = 2 ]; then
+  wait "$board" && status=0 || status=$?
+  echo "run: the board ended (exit status $status) without showing; its output is in $log" >&2
+  exit 1
+elif [ -z "$window" ]; then
   echo "run: no board showed within 30 s; its output is in $log" >&2
   exit 1
 fi

@@ -52,9 +52,11 @@ drive() { "$WINE" "$driver" "$@"; }
 # 35 minutes and 30 seconds before the exam of the Text.ini below.
 MOMENT="2027-02-10 14:24:30 +0800"
 DIGITS=(130 18 35 30)
-YELLOW_STRIP=129
-# The yellow strip made for 200 %, which the board uses at 192 dpi.
-YELLOW_STRIP_200=403
+# The yellow strips made for 100 and 200 % (the board uses the latter at 192
+# dpi), by their ids in the table of pictures.
+strip_id() { python3 -B "$ROOT/res/tools/picture_table.py" "$@"; }
+YELLOW_STRIP=$(strip_id yellow 96)
+YELLOW_STRIP_200=$(strip_id yellow 192)
 STRIP=$YELLOW_STRIP
 # The board starts this many seconds before that moment; the driver waits for
 # the digits to reach it.
@@ -117,9 +119,13 @@ start_board() {  # mode
   board=$!
 }
 
+has_ended() {  # pid
+  ! kill -0 "$1" 2>/dev/null
+}
+
 stop_board() {
   drive close
-  for _ in $(seq 100); do kill -0 "$board" 2>/dev/null || break; sleep 0.1; done
+  wait_until 10 has_ended "$board" || true
   board=""
 }
 

@@ -5,6 +5,7 @@
 # when everything is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/as-root.sh
 
 # The board ships as a 32-bit exe (mingw i686), and the tests run that exe
 # under 32-bit Wine. Where the kernel refuses 32-bit code, qemu's user
@@ -31,12 +32,11 @@ done
 
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
-  SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
   case " ${missing[*]}" in
-    *:i386*) dpkg --print-foreign-architectures | grep -qx i386 || $SUDO dpkg --add-architecture i386 ;;
+    *:i386*) dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386 ;;
   esac
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     "${missing[@]}" >/dev/null
 fi
 
@@ -53,16 +53,15 @@ add_backports() {
     2>/dev/null | grep -q 'bookworm-backports' && return
   printf 'Types: deb\nURIs: %s\nSuites: bookworm-backports\nComponents: main\nSigned-By: %s\n' \
     "$(scripts/lib/debian-mirror.sh)" /usr/share/keyrings/debian-archive-keyring.gpg |
-    $SUDO tee /etc/apt/sources.list.d/bookworm-backports.sources >/dev/null
+    as_root tee /etc/apt/sources.list.d/bookworm-backports.sources >/dev/null
 }
 
 if [ -n "$emulate" ]; then
-  SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
   if ! backports_qemu; then
     echo "setup: this kernel refuses 32-bit code; installing qemu-user from bookworm-backports"
     add_backports
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
       -t bookworm-backports qemu-user >/dev/null
   fi
   scripts/lib/emulate-32bit.sh
@@ -74,6 +73,5 @@ fi
 
 # The second platform, Wine 10 in a Debian 13 root (about 7 minutes, once).
 if [ "${1:-}" != host ]; then
-  SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
-  $SUDO scripts/lib/trixie-root.sh >/dev/null
+  as_root scripts/lib/trixie-root.sh >/dev/null
 fi

@@ -10,8 +10,8 @@ scripts/setup.sh host
 # The Debian 13 root is made (the first time, several minutes of downloads)
 # while this machine builds and runs its own part.
 root_log=$(mktemp /tmp/taviro-root.XXXXXX)
-SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
-$SUDO scripts/lib/trixie-root.sh >"$root_log" 2>&1 &
+source scripts/lib/as-root.sh
+as_root scripts/lib/trixie-root.sh >"$root_log" 2>&1 &
 root_maker=$!
 trap 'kill $root_maker 2>/dev/null || true; rm -f "$root_log"' EXIT
 

@@ -92,12 +92,13 @@ void RemoveLeftovers(const std::string& folder, const std::string& fileName)
 
 // The attributes the teacher set on the file (hidden, system, archive), which the new file
 // takes over; a missing file has none.
-DWORD KeptAttributes(const std::string& path)
+DWORD TakenOverAttributes(const std::string& path)
 {
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & kept)) return FILE_ATTRIBUTE_NORMAL;
-    return attributes & kept;
+    const DWORD takenOver = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & takenOver))
+        return FILE_ATTRIBUTE_NORMAL;
+    return attributes & takenOver;
 }
 
 // The new bytes in a file of their own beside the target, on the disk before they are put in
@@ -123,7 +124,7 @@ bool WriteInOneStep(const std::string& path, const std::string& bytes, bool repl
     RemoveLeftovers(folder, fileName);
     const std::string temporary =
         folder + "\\" + SaveTemporaryName(fileName, ::GetCurrentProcessId());
-    if (!WriteTemporaryFile(temporary, bytes, KeptAttributes(path))) return false;
+    if (!WriteTemporaryFile(temporary, bytes, TakenOverAttributes(path))) return false;
     // Replacing keeps what the file carries beyond its bytes (its permissions, where the system
     // keeps them); a plain move is the way when there is nothing to replace or replacing fails.
     if (replace && ::ReplaceFileA(path.c_str(), temporary.c_str(), nullptr,

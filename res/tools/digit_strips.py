@@ -37,18 +37,6 @@ DIGIT_SEGMENTS = {
     5: "acdfg", 6: "acdefg", 7: "abc", 8: "abcdefg", 9: "abcdfg",
 }
 
-STRIP_COLOURS = {
-    "digits_yellow.bmp": (255, 255, 0),
-    "digits_red.bmp": (255, 0, 0),
-    "digits_blue.bmp": (0, 0, 255),
-    "digits_green.bmp": (0, 255, 0),
-}
-
-
-# The strips are made for these DPIs (100, 125, 150, 200 and 300 %).
-STRIP_DPIS = (96, 120, 144, 192, 288)
-
-
 def scale_length(length, dpi):
     """length pixels at 96 dpi, at dpi: the nearest pixel, halves up, as the
     board rounds them."""

@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Draws every picture that Taviro.rc embeds and writes it into OUTDIR:
+"""Draws every picture that Taviro.rc embeds but the chalkboard (drawn by
+tools/chalkboard_picture from the board's own rules) and writes it into
+OUTDIR, with the resource script's lines for the digit strips
+(digit_strips.rc), which come from the table in core/picture_table.h:
 
     python3 res/tools/draw_resources.py OUTDIR
+    python3 res/tools/draw_resources.py --list    # the files it writes
 
 Standard library only; the output is the same, byte for byte, on every run."""
 
@@ -10,10 +14,10 @@ import sys
 
 sys.dont_write_bytecode = True  # the build may run this from a read-only tree
 
-import chalkboard  # noqa: E402
 import digit_strips  # noqa: E402
 import icons  # noqa: E402
 import imagefiles  # noqa: E402
+import picture_table  # noqa: E402
 
 CREDITS_BACK_SIZE = 48
 
@@ -23,23 +27,17 @@ def _write(out_dir, name, data):
         handle.write(data)
 
 
-def strip_file_name(name, dpi):
-    """digits_red.bmp at 96 dpi, digits_red_144.bmp at 144."""
-    return name if dpi == 96 else name.replace(".bmp", "_%d.bmp" % dpi)
+STRIPS_SCRIPT = "digit_strips.rc"
 
 
 def write_digit_strips(out_dir):
-    for name, segment_rgb in digit_strips.STRIP_COLOURS.items():
-        for dpi in digit_strips.STRIP_DPIS:
-            picture = digit_strips.strip_indices(segment_rgb, dpi)
-            _write(out_dir, strip_file_name(name, dpi), imagefiles.bmp_4bit(
-                picture.width, picture.height, picture.pixels))
-
-
-def write_chalkboard(out_dir):
-    rows = chalkboard.chalkboard_rows()
-    _write(out_dir, "chalkboard.bmp", imagefiles.bmp_24bit(
-        chalkboard.WIDTH, chalkboard.HEIGHT, rows))
+    lines = ["// Written by res/tools/draw_resources.py from core/picture_table.h.\n"]
+    for resource, name, segment_rgb, dpi in picture_table.strips():
+        picture = digit_strips.strip_indices(segment_rgb, dpi)
+        _write(out_dir, name, imagefiles.bmp_4bit(
+            picture.width, picture.height, picture.pixels))
+        lines.append('%d BITMAP "%s"\n' % (resource, name))
+    _write(out_dir, STRIPS_SCRIPT, "".join(lines).encode("ascii"))
 
 
 def write_credits_back(out_dir):
@@ -55,14 +53,21 @@ def write_icons(out_dir):
         _write(out_dir, name, imagefiles.ico(images))
 
 
+def written_files():
+    return ([name for _, name, _, _ in picture_table.strips()] +
+            [STRIPS_SCRIPT, "credits_back.bmp"] + list(icons.ICONS))
+
+
 def main(argv):
     if len(argv) != 2:
-        sys.stderr.write("usage: draw_resources.py OUTDIR\n")
+        sys.stderr.write("usage: draw_resources.py OUTDIR | --list\n")
         return 2
+    if argv[1] == "--list":
+        print(";".join(written_files()))
+        return 0
     out_dir = argv[1]
     os.makedirs(out_dir, exist_ok=True)
     write_digit_strips(out_dir)
-    write_chalkboard(out_dir)
     write_credits_back(out_dir)
     write_icons(out_dir)
     return 0

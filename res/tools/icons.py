@@ -2,11 +2,17 @@
 them at 16x16, so their edges sit on whole pixels) or, for the two larger
 pictures, on a 32-unit grid. Each function paints one size onto a Canvas."""
 
+import picture_table
 from raster import (Canvas, arc, circle, line, polygon, radial_gradient, rect,
                     ring, rounded_rect, vertical_gradient)
 
-# 16 and 32 at 100 %; the rest for 125, 150 and 200 % (small and large icons).
-SIZES = (16, 20, 24, 32, 40, 48, 64)
+# Small icons (16 at 100 %) at every scale of the table of pictures, large
+# ones (32) up to 200 %: 16, 20, 24, 32, 40, 48 and 64 pixels.
+LARGE_ICONS_UP_TO_DPI = 192
+SIZES = tuple(sorted(
+    {(16 * dpi + 48) // 96 for dpi in picture_table.DPIS} |
+    {(32 * dpi + 48) // 96 for dpi in picture_table.DPIS
+     if dpi <= LARGE_ICONS_UP_TO_DPI}))
 
 INK_TOP, INK_BOTTOM = (74, 84, 104), (30, 36, 50)
 NEAR_WHITE = (250, 250, 246)

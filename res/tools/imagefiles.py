@@ -1,5 +1,5 @@
 """Byte-exact writers for the two picture formats the resource compiler takes:
-Windows BMP (4-bit indexed and 24-bit) and ICO (32-bit BGRA with AND mask)."""
+Windows BMP (4-bit indexed) and ICO (32-bit BGRA with AND mask)."""
 
 import struct
 
@@ -48,20 +48,6 @@ def bmp_4bit(width, height, indices, palette=VGA_PALETTE):
     table = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
     info = _info_header(width, height, 4, len(pixel_bytes), len(palette))
     return _file_bytes(info, table, bytes(pixel_bytes))
-
-
-def bmp_24bit(width, height, rgb_rows):
-    """rgb_rows: rows top to bottom, each a list of (red, green, blue)."""
-    stride = _row_stride(width, 24)
-    pixel_bytes = bytearray()
-    for row in reversed(rgb_rows):
-        packed = bytearray()
-        for r, g, b in row:
-            packed += bytes((b, g, r))
-        packed += bytes(stride - len(packed))
-        pixel_bytes += packed
-    info = _info_header(width, height, 24, len(pixel_bytes), 0)
-    return _file_bytes(info, b"", bytes(pixel_bytes))
 
 
 def _icon_image(size, rgba_rows):

@@ -7,13 +7,13 @@
 set -euo pipefail
 conf=/usr/share/qemu/binfmt.d/qemu-i386.conf
 binfmt=/proc/sys/fs/binfmt_misc
-SUDO=""; [ "$(id -u)" = 0 ] || SUDO=sudo
+source "$(dirname "$0")/as-root.sh"
 
 [ -f "$conf" ] || { echo "emulate-32bit: $conf is missing (qemu-user from bookworm-backports)" >&2; exit 1; }
-[ -e "$binfmt/register" ] || $SUDO mount -t binfmt_misc binfmt_misc "$binfmt"
+[ -e "$binfmt/register" ] || as_root mount -t binfmt_misc binfmt_misc "$binfmt"
 if [ -e "$binfmt/qemu-i386" ]; then
   # An older registration may name another interpreter; this one is known to work.
-  echo -1 | $SUDO tee "$binfmt/qemu-i386" >/dev/null
+  echo -1 | as_root tee "$binfmt/qemu-i386" >/dev/null
 fi
-grep -v '^#' "$conf" | $SUDO tee "$binfmt/register" >/dev/null
+grep -v '^#' "$conf" | as_root tee "$binfmt/register" >/dev/null
 echo "emulate-32bit: 32-bit programs now run through $(cut -d: -f7 "$conf")"

@@ -4,6 +4,7 @@
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$ROOT/scripts/lib/test-target.sh"
+source "$ROOT/scripts/lib/wait.sh"
 SESSION=$(mktemp -d /tmp/taviro-session.XXXXXX)
 WINESERVER=/usr/lib/wine/wineserver
 STARTED_XVFB=""
@@ -48,16 +49,18 @@ start_display() {
     export DISPLAY=":$n"
     # A server that ends at once lost the number to another run (one in
     # another mount namespace leaves no lock file here): try the next.
-    for _ in $(seq 50); do
-      [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$STARTED_XVFB" 2>/dev/null && return
-      kill -0 "$STARTED_XVFB" 2>/dev/null || break
-      sleep 0.1
-    done
+    wait_until 5 display_listens "$n" && return
     kill "$STARTED_XVFB" 2>/dev/null || true
     STARTED_XVFB=""
   done
   echo "wine-session: no display could be started" >&2
   return 1
+}
+
+# 0 once display :n listens, 2 when its server has ended, 1 meanwhile.
+display_listens() {  # n
+  kill -0 "$STARTED_XVFB" 2>/dev/null || return 2
+  [ -e "/tmp/.X11-unix/X$1" ]
 }
 
 # A ready prefix is cached in build/, one for each Wine, and copied for every
@@ -136,10 +139,11 @@ start_motto_server() {
   python3 "$ROOT/scripts/lib/sample_motto_server.py" "$port" &
   MOTTO_SERVER=$!
   MOTTO_URL="http://127.0.0.1:$port/dsapi/"
-  for _ in $(seq 100); do
-    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && return
-    sleep 0.05
-  done
+  wait_until 5 accepts_connections "$port" || true
+}
+
+accepts_connections() {  # port
+  (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
 # A Windows path for a Unix one (drive Z: is the root).

@@ -120,11 +120,11 @@ std::string ExeBesideBoard(const char* name)
     return board.substr(0, board.find_last_of('\\') + 1) + name;
 }
 
-// Enumeration callback: stops at the first visible window and keeps it.
-BOOL CALLBACK KeepFirstVisible(HWND window, LPARAM kept)
+// Enumeration callback: stops at the first visible window and notes it.
+BOOL CALLBACK FindFirstVisible(HWND window, LPARAM found)
 {
     if (!::IsWindowVisible(window)) return TRUE;
-    *reinterpret_cast<HWND*>(kept) = window;
+    *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
 }
 
@@ -146,7 +146,7 @@ public:
         ::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
                          folder.c_str(), &startup, &m_process);
         while (NowMs() - started < 30000 && !m_window) {
-            ::EnumThreadWindows(m_process.dwThreadId, KeepFirstVisible,
+            ::EnumThreadWindows(m_process.dwThreadId, FindFirstVisible,
                                 reinterpret_cast<LPARAM>(&m_window));
             if (!m_window) ::Sleep(2);
         }

@@ -14,6 +14,12 @@
 
 namespace {
 
+// The digit strips' resource ids for the four board colours.
+const int kBlueStrip = 132;
+const int kRedStrip = 131;
+const int kYellowStrip = 129;
+const int kGreenStrip = 135;
+
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 std::string FolderWith(const std::string& name, const Entries& entries)
@@ -83,10 +89,8 @@ TEST(BoardClock, DigitsShowTheRemainingTimeInTheChosenStripColour)
         const char* word;
         int strip;
     };
-    const Case cases[] = {{"蓝色", IDB_DIGITS_BLUE},
-                          {"红色", IDB_DIGITS_RED},
-                          {"黄色", IDB_DIGITS_YELLOW},
-                          {"紫色", IDB_DIGITS_GREEN}};
+    const Case cases[] = {
+        {"蓝色", kBlueStrip}, {"红色", kRedStrip}, {"黄色", kYellowStrip}, {"紫色", kGreenStrip}};
     const int blank = 10;
     for (const Case& c : cases) {
         BoardOptions options;
@@ -126,7 +130,7 @@ TEST(BoardClock, PastTheTargetAllFourBoardsShowZero)
         options.clockOffset = c.clockOffset;
         Board board(FolderWith("past", With(BaseEntries(), kBoardColour, "红色")), options);
         ASSERT_TRUE(board.WaitForWindow()) << c.after;
-        const Strip strip(IDB_DIGITS_RED);
+        const Strip strip(kRedStrip);
         auto wrongPixels = [&] {
             return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {blank, blank, 0}) +
                    MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 0}) +
@@ -148,7 +152,7 @@ TEST(BoardClock, TheFirstPaintShowsTheDigits)
     options.clockOffset = ClockBeforeTarget();
     Board board(FolderWith("first", With(BaseEntries(), kBoardColour, "红色")), options);
     ASSERT_TRUE(board.WaitForWindow());
-    const Strip strip(IDB_DIGITS_RED);
+    const Strip strip(kRedStrip);
     HWND days = board.Item(IDC_BOARD_DAYS);
     const RECT beside = [&] {
         RECT rect = WindowRectOf(days);
@@ -195,7 +199,7 @@ TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
                                    {KeyName(kAutoMotto), "0"}})},
     };
     // The strip colour word is missing, so it reads as any word the board does not know: green.
-    const Strip strip(IDB_DIGITS_GREEN);
+    const Strip strip(kGreenStrip);
     const int blank = 10;
     for (const Case& c : cases) {
         const std::string folder = FreshFolder("damaged");
@@ -227,7 +231,7 @@ TEST(BoardClock, BoardsFollowWhenTheirNumberChanges)
     options.clockOffset = OffsetTo(2026, 7, 2, 11, 56, 20);  // 1 day 1:00:10 before the target
     Board board(FolderWith("crossing", With(BaseEntries(), kBoardColour, "红色")), options);
     ASSERT_TRUE(board.WaitForWindow());
-    const Strip strip(IDB_DIGITS_RED);
+    const Strip strip(kRedStrip);
     auto shows = [&](int id, const std::vector<int>& cells) {
         return MismatchedPixels(board.Item(id), strip, cells) == 0 ? HWND(1) : nullptr;
     };
@@ -274,7 +278,7 @@ TEST(BoardClock, RemainingTimeIsRightBeforeAcrossAndAfterJanuary2038)
          {blank, 2},
          {3, 5}},  // 214 days 2:35:40
     };
-    const Strip strip(IDB_DIGITS_RED);
+    const Strip strip(kRedStrip);
     for (const Case& c : cases) {
         const Moment& t = c.target;
         Entries entries = With(BaseEntries(), kBoardColour, "红色");

@@ -118,7 +118,7 @@ std::string KeptChalkboardFolder() { return EnvOr("LOCALAPPDATA", "") + "\\Tavir
 
 std::string KeptChalkboardPath(int dpi)
 {
-    return KeptChalkboardFolder() + "\\" + StoredChalkboardName(dpi);
+    return KeptChalkboardFolder() + "\\" + KeptChalkboardName(dpi);
 }
 
 std::string IniText(const std::vector<std::pair<std::string, std::string>>& entries)

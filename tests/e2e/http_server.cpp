@@ -177,7 +177,7 @@ void LoopbackServer::Reply(SOCKET client)
         while (!m_stopping && SendAll(client, "{\"content\":\"x\",")) ::Sleep(200);
     } else if (m_mode == Mode::Raw) {
         SendAll(client, m_body);
-    } else if (m_mode == Mode::RawKeptOpen) {
+    } else if (m_mode == Mode::RawHeldOpen) {
         SendAll(client, m_body);
         HoldOpen(client);
     } else {

@@ -15,9 +15,9 @@ class LoopbackServer {
 public:
     // Reply: a 200 with the body. Endless: a 200 whose body never ends.
     // Silent: never answers. Raw: the body is the whole answer, status line
-    // and headers included, then the connection closes. RawKeptOpen: the same,
+    // and headers included, then the connection closes. RawHeldOpen: the same,
     // but the connection stays open until the client closes it.
-    enum class Mode { Reply, Endless, Silent, Raw, RawKeptOpen };
+    enum class Mode { Reply, Endless, Silent, Raw, RawHeldOpen };
 
     // On `port` (one that ClosedPort gave, for a server that comes up late), or a free one.
     LoopbackServer(Mode mode, const std::string& body, int port = 0);

@@ -238,7 +238,7 @@ TEST(WebMotto, ARedirectIsFollowedButALoopEndsAfterFiveWithOneMessage)
 TEST(WebMotto, ASentenceThatHasArrivedIsShownAtOnceWhileTheServerKeepsTheConnection)
 {
     // The answer promises more bytes than it sends and never closes.
-    LoopbackServer server(LoopbackServer::Mode::RawKeptOpen,
+    LoopbackServer server(LoopbackServer::Mode::RawHeldOpen,
                           "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + SampleReply());
     const Shown shown = StartFetchingFrom(server.Url());
     EXPECT_TRUE(shown.messages.empty());

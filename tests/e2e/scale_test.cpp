@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "core/chalkboard.h"
 #include "core/chalkboard_store.h"
 #include "core/display_scale.h"
+#include "core/picture_table.h"
 #include "core/settings_keys.h"
 #include "resource.h"
 #include "tests/e2e/e2e_support.h"
@@ -37,19 +39,11 @@ std::string FolderWithTypedMotto(const std::string& name)
     return folder;
 }
 
+// The yellow strip made for `dpi` (one of kPictureDpis).
 int StripIdFor(int dpi)
 {
-    switch (dpi) {
-    case 120:
-        return IDB_DIGITS_YELLOW_120;
-    case 144:
-        return IDB_DIGITS_YELLOW_144;
-    case 192:
-        return IDB_DIGITS_YELLOW_192;
-    case 288:
-        return IDB_DIGITS_YELLOW_288;
-    }
-    return IDB_DIGITS_YELLOW;
+    const auto made = std::find(std::begin(kPictureDpis), std::end(kPictureDpis), dpi);
+    return DigitStripId(BoardColour::Yellow, static_cast<int>(made - std::begin(kPictureDpis)));
 }
 
 // The yellow strip made for `dpi`, as the exe holds it.
@@ -197,26 +191,6 @@ ChalkboardComparison CompareChalkboard(HWND window, const Capture& shot,
     return comparison;
 }
 
-// At 125, 150 and 200 % the board sketches its chalkboard and puts it
-// right from corrections it keeps: those in the exe must make each sketch
-// exactly the picture, or the board would have to draw it in full.
-TEST(BoardScale, TheExeKeepsCorrectionsThatMakeItsSketchesThePictures)
-{
-    ASSERT_TRUE(CanSketchChalkboard());
-    const struct {
-        int dpi, id;
-    } kept[] = {{120, IDR_CHALKBOARD_120}, {144, IDR_CHALKBOARD_144}, {192, IDR_CHALKBOARD_192}};
-    for (const auto& scale : kept) {
-        std::vector<uint8_t> corrections;
-        ASSERT_TRUE(DataResourceBytes(std::getenv("TAVIRO_EXE"), scale.id, &corrections))
-            << scale.dpi;
-        RgbPicture sketch = SketchChalkboard(scale.dpi);
-        EXPECT_TRUE(CorrectChalkboard(corrections.data(), corrections.size(), &sketch))
-            << scale.dpi;
-        EXPECT_EQ(DrawChalkboard(scale.dpi).pixels, sketch.pixels) << scale.dpi;
-    }
-}
-
 TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
 {
     const int dpi = SessionDpi();
@@ -323,8 +297,8 @@ std::string KeptFileBytes(int dpi, const DrawingExe& exe, const std::vector<DWOR
     const int width = ScaleLength(kChalkboardWidth, dpi);
     const int height = ScaleLength(kChalkboardHeight, dpi);
     const std::vector<uint32_t> pixels(picture.begin(), picture.end());
-    const StoredChalkboardHeader header =
-        StoredChalkboardHeaderFor(dpi, width, height, exe, pixels.data());
+    const KeptChalkboardHeader header =
+        KeptChalkboardHeaderFor(dpi, width, height, exe, pixels.data());
     return std::string(reinterpret_cast<const char*>(header.bytes), sizeof header.bytes) +
            std::string(reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4);
 }

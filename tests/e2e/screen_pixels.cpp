@@ -1,7 +1,6 @@
 #include "tests/e2e/screen_pixels.h"
 
 #include "ui/gdi_pixels.h"
-#include "ui/resource_bytes.h"
 
 namespace {
 
@@ -54,15 +53,4 @@ bool BitmapResourcePixels(const char* exePath, int id, int width, int height,
     if (bitmap) ::DeleteObject(bitmap);
     if (module) ::FreeLibrary(module);
     return read;
-}
-
-bool DataResourceBytes(const char* exePath, int id, std::vector<uint8_t>* bytes)
-{
-    bytes->clear();
-    HMODULE module =
-        exePath ? ::LoadLibraryExA(exePath, nullptr, LOAD_LIBRARY_AS_DATAFILE) : nullptr;
-    const ResourceBytes found = FindResourceBytes(module, id, RT_RCDATA);
-    if (found.bytes) bytes->assign(found.bytes, found.bytes + found.size);
-    if (module) ::FreeLibrary(module);
-    return found.bytes != nullptr;
 }

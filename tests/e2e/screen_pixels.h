@@ -14,7 +14,3 @@ std::vector<DWORD> ScreenPixels(const RECT& screenRect);
 // false when the bitmap could not be read.
 bool BitmapResourcePixels(const char* exePath, int id, int width, int height,
                           std::vector<DWORD>* pixels);
-
-// The bytes of data resource (RCDATA) `id` of the exe at `exePath`; false
-// when there is none.
-bool DataResourceBytes(const char* exePath, int id, std::vector<uint8_t>* bytes);

@@ -14,7 +14,7 @@ struct Kept {
     int dpi = 192, width = 40, height = 12;
     DrawingExe exe{0x676A1B2Du, 0x001E2B9Eu, 0x001D8000u};
     std::vector<uint32_t> pixels;
-    StoredChalkboardHeader header{};
+    KeptChalkboardHeader header{};
 };
 
 Kept KeptPicture()
@@ -23,11 +23,11 @@ Kept KeptPicture()
     for (int i = 0; i < kept.width * kept.height; ++i)
         kept.pixels.push_back(0x244242u + static_cast<uint32_t>(i % 7) * 0x010101u);
     kept.header =
-        StoredChalkboardHeaderFor(kept.dpi, kept.width, kept.height, kept.exe, kept.pixels.data());
+        KeptChalkboardHeaderFor(kept.dpi, kept.width, kept.height, kept.exe, kept.pixels.data());
     return kept;
 }
 
-TEST(StoredChalkboard, IsUsedOnlyWhenItIsWholeAndFromThisExeForThisScale)
+TEST(KeptChalkboard, IsUsedOnlyWhenItIsWholeAndFromThisExeForThisScale)
 {
     const struct {
         const char* what;
@@ -50,13 +50,13 @@ TEST(StoredChalkboard, IsUsedOnlyWhenItIsWholeAndFromThisExeForThisScale)
         {"drawn by an exe of another size", [](Kept& k) { k.exe.imageSize += 0x1000; }, false},
         {"a damaged header", [](Kept& k) { k.header.bytes[0] = 'X'; }, false},
         {"another format", [](Kept& k) { k.header.bytes[4] = 2; }, false},
-        {"an empty header", [](Kept& k) { k.header = StoredChalkboardHeader{}; }, false},
+        {"an empty header", [](Kept& k) { k.header = KeptChalkboardHeader{}; }, false},
     };
     for (const auto& c : cases) {
         Kept kept = KeptPicture();
         c.change(kept);
-        EXPECT_EQ(c.used, IsStoredChalkboard(kept.header.bytes, kept.dpi, kept.width, kept.height,
-                                             kept.exe, kept.pixels.data()))
+        EXPECT_EQ(c.used, IsKeptChalkboard(kept.header.bytes, kept.dpi, kept.width, kept.height,
+                                           kept.exe, kept.pixels.data()))
             << c.what;
     }
 }
