@@ -72,8 +72,8 @@ void CTaviroDlg::LayOutForDpi()
 void CTaviroDlg::MakeDigitStrip()
 {
     const WindowDC screen(m_hWnd);
-    m_digitStrip =
-        std::make_unique<DigitStrip>(DigitStripsFor(m_settings.boardColour), m_dpi, screen.Get());
+    m_digitStrip = std::make_unique<DigitStrip>(DigitStripsFor(BoardColourOf(m_settings)), m_dpi,
+                                                screen.Get());
 }
 
 // Only the full mode shows the chalkboard; at 96 dpi it is the picture in

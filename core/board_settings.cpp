@@ -20,6 +20,11 @@ constexpr BoardColour kColours[] = {BoardColour::Blue, BoardColour::Red, BoardCo
 
 }  // namespace
 
+BoardColour BoardColourOf(const BoardSettings& settings)
+{
+    return BoardColourFromWord(settings.boardColourWord);
+}
+
 BoardColour BoardColourFromWord(const std::string& word)
 {
     for (size_t i = 0; i < std::size(kColours); ++i)
