@@ -9,6 +9,7 @@
 
 #include "core/settings_keys.h"
 #include "resource.h"
+#include "tests/e2e/digit_strip.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/screen_pixels.h"
 
@@ -40,36 +41,6 @@ Entries With(Entries entries, SettingKey key, const std::string& value)
         }
     entries.emplace_back(KeyName(key), value);
     return entries;
-}
-
-// The pixels of one strip bitmap of the board's own resources.
-class Strip {
-public:
-    explicit Strip(int id)
-    {
-        BitmapResourcePixels(std::getenv("TAVIRO_EXE"), id, 312, 34, &m_pixels);
-    }
-    COLORREF CellPixel(int cell, int x, int y) const
-    {
-        const DWORD bgr = m_pixels[y * 312 + cell * 26 + x];
-        return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
-    }
-
-private:
-    std::vector<DWORD> m_pixels;
-};
-
-// How many pixels of the board on screen differ from the strip cells given.
-int MismatchedPixels(HWND board, const Strip& strip, const std::vector<int>& cells)
-{
-    const Capture shot(WindowRectOf(board));
-    int wrong = 0;
-    for (size_t i = 0; i < cells.size(); ++i)
-        for (int y = 0; y < 34; ++y)
-            for (int x = 0; x < 26; ++x)
-                wrong +=
-                    shot.At(static_cast<int>(i) * 26 + x, y) != strip.CellPixel(cells[i], x, y);
-    return wrong;
 }
 
 // 123 days, 4 hours, 56 minutes and about 30 seconds before the target.

@@ -164,6 +164,14 @@ Board::Board(const std::string& folder, const BoardOptions& options)
     LiveBoards().push_back(this);
 }
 
+Board::Board(DWORD processId)
+{
+    m_process.dwProcessId = processId;
+    m_process.hProcess = ::OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION,
+                                       FALSE, processId);
+    LiveBoards().push_back(this);
+}
+
 Board::~Board()
 {
     auto& boards = LiveBoards();

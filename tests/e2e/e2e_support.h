@@ -50,6 +50,8 @@ struct BoardOptions {
 class Board {
 public:
     Board(const std::string& folder, const BoardOptions& options = {});
+    // A board some other way started; ended as the others when this goes.
+    explicit Board(DWORD processId);
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
