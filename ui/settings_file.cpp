@@ -129,14 +129,23 @@ void FillDefaults(SettingsDocument* document)
     }
 }
 
-// Another program may hold the file for a moment (a scanner, a sync tool).
+bool IsFolder(const char* path)
+{
+    const DWORD attributes = ::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Another program may hold the file for a moment (a scanner, a sync tool); a folder of that
+// name stays one.
 FileRead ReadPatiently(std::string* bytes, unsigned patienceMs)
 {
     const DWORD start = ::GetTickCount();
     for (;;) {
         bytes->clear();
         const FileRead read = ReadWholeFile(kSettingsPath, bytes);
-        if (read != FileRead::Failed || ::GetTickCount() - start >= patienceMs) return read;
+        if (read != FileRead::Failed || IsFolder(kSettingsPath) ||
+            ::GetTickCount() - start >= patienceMs)
+            return read;
         ::Sleep(50);
     }
 }

@@ -17,6 +17,8 @@ namespace {
 using namespace settings_e2e;
 
 const char kNotSavedNotice[] = "设置未能保存，\r\n请检查Text.ini。";
+const char kUnreadNotice[] =
+    "Text.ini未能读取，\r\n现用默认设置，\r\n修改不会保存。\r\n文件空闲后请重启。";
 
 std::string IniPathIn(const std::string& folder) { return folder + "\\Text.ini"; }
 
@@ -131,6 +133,15 @@ TEST(SettingsFile, AFileThatCannotBeReplacedGetsTheNotSavedNoticeAndStaysAsItWas
         const std::string before = ReadFileBytes(ini);
         const DWORD kindBefore = ::GetFileAttributesA(ini.c_str());
         Board board(folder);
+        // A folder cannot be read: the board says so before it shows, and never writes there.
+        const char* refusal = c.folder ? kUnreadNotice : kNotSavedNotice;
+        if (c.folder) {
+            const DWORD starting = board.ProcessId();
+            HWND told = WaitFor([starting] { return FindDialog(starting, kNoticeCaption); });
+            ASSERT_TRUE(told);
+            EXPECT_EQ(kUnreadNotice, ItemText(told, IDC_MSG_TEXT));
+            PressEscape(told);
+        }
         ASSERT_TRUE(board.WaitForWindow());
         HWND dialog = nullptr;
         if (c.soundDialog) {
@@ -148,7 +159,7 @@ TEST(SettingsFile, AFileThatCannotBeReplacedGetsTheNotSavedNoticeAndStaysAsItWas
                                                OPEN_EXISTING, 0, nullptr);
         ASSERT_TRUE(c.folder || held != INVALID_HANDLE_VALUE);
         Click(dialog, IDOK);
-        EXPECT_EQ(kNotSavedNotice, sound_e2e::TakeNotice(board));
+        EXPECT_EQ(refusal, sound_e2e::TakeNotice(board));
         const DWORD id = board.ProcessId();
         EXPECT_FALSE(WaitFor([id] { return FindDialog(id, kNoticeCaption); }, 1500))
             << "no restart notice follows";
