@@ -127,6 +127,21 @@ std::string IniText(const std::vector<std::pair<std::string, std::string>>& entr
     return text;
 }
 
+std::vector<std::pair<std::string, std::string>> OverDefaults(
+    const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    auto file = DefaultSettings(CTime::GetCurrentTime().GetYear());
+    for (const auto& [key, value] : entries) {
+        auto same = std::find_if(file.begin(), file.end(),
+                                 [&key = key](const auto& entry) { return entry.first == key; });
+        if (same != file.end())
+            same->second = value;
+        else
+            file.emplace_back(key, value);
+    }
+    return file;
+}
+
 std::string IniValue(const std::string& folder, const char* key)
 {
     char value[1024] = {};

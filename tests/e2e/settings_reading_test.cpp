@@ -170,6 +170,27 @@ TEST_F(HandEditedFile, ACorrectionWritesEveryKeyOfTheDialog)
     EXPECT_TRUE(shown.digitBoards);
 }
 
+// Blank values on the board: a blank title colour is black, a blank 自动 the typed motto, a
+// blank mode the motto-only board; with the mode set, the title shows in its colour.
+TEST_F(HandEditedFile, BlankValuesReadAsTheyReadOnTheBoard)
+{
+    IniEntries entries = With(With(SampleSettings(), "主标题色", ""), "自动", "");
+    Start(IniText(With(entries, "模式", "")), "blank");
+    EXPECT_FALSE(ShownBy(*board_).digitBoards) << "a blank mode is motto only";
+    EXPECT_EQ("\t好好学习\r\n\t\t\t\t\t三班", ItemText(board_->Window(), IDC_MOTTO));
+
+    struct Case {
+        const char* stored;
+        COLORREF shown;
+    };
+    for (const Case& c : {Case{"", RGB(0, 0, 0)}, Case{"255,0,0", RGB(255, 0, 0)}}) {
+        SCOPED_TRACE(c.stored);
+        Start(IniText(With(entries, "主标题色", c.stored)), "blank");
+        const Capture title = SettledCapture(WindowRectOf(board_->Item(IDC_TITLE)));
+        EXPECT_GT(title.Count(c.shown), 50) << "the title's strokes";
+    }
+}
+
 // --- The file as the profile functions see it --------------------------------
 
 struct SpellingCase {
