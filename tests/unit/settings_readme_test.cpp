@@ -45,7 +45,7 @@ std::string TableLine(const KeyDescription& key)
 }  // namespace
 
 // The documented table of keys is the settings table in words: every line of it stands there.
-TEST(SettingsReadme, TheKeyTableIsTheSettingsTable)
+TEST(SettingsKeyTable, StandsInTheSettingsDocument)
 {
     const std::string document = SettingsDocument();
     ASSERT_FALSE(document.empty());
