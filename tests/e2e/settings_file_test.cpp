@@ -251,7 +251,8 @@ TEST(SettingsFile, AUtf8FileWithAMarkIsReadAsUtf8AndSavedAsUtf8)
 
 // Today's Notepad saves new files as UTF-8 without a mark. The teacher's board shows (title,
 // days to 7 June, red digits, the typed motto, no fetch), and two saves keep one UTF-8
-// section: the changed values in UTF-8, every other line as it was.
+// section: the changed values in UTF-8, every other line as it was, a character GBK lacks
+// included.
 TEST(SettingsFile, ANotepadUtf8FileWithoutAMarkShowsTheTeachersBoard)
 {
     IniEntries entries = SampleSettings();
@@ -261,7 +262,9 @@ TEST(SettingsFile, ANotepadUtf8FileWithoutAMarkShowsTheTeachersBoard)
         {"签名", "中文"}};
     for (const auto& [key, value] : teacher) entries = With(entries, key, value);
     const std::string folder = FreshFolder("notepad");
-    const std::string before = Utf8(IniText(entries));
+    // A heading with a character GBK lacks (U+1F600), which no save may touch.
+    const std::string before = Replaced(Utf8(IniText(entries)), Utf8("勉励字头=勉我自强"),
+                                        Utf8("勉励字头=勉我自强") + "\xF0\x9F\x98\x80");
     WriteFileBytes(IniPathIn(folder), before);
     BoardOptions options;
     options.clockOffset = OffsetTo(2026, 12, 17, 12, 0, 0);  // 171 days and 21 hours ahead
