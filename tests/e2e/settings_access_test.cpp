@@ -304,3 +304,32 @@ TEST(SettingsAccess, ABoardTooDeepIsToldAndNothingIsWritten)
         EXPECT_EQ(elsewhereBefore, ReadFileBytes(elsewhere));
     }
 }
+
+// At midnight a board too deep to start its successor keeps running instead of ending, quietly:
+// it said why at its start.
+TEST(SettingsAccess, ABoardTooDeepKeepsRunningAtMidnight)
+{
+    const std::string deep = DeepFolder();
+    const std::string exe = deep + "\\Taviro.exe";
+    const std::string built = BoardExePath();
+    const std::wstring from(built.begin(), built.end());
+    const std::wstring to = L"\\\\?\\" + std::wstring(exe.begin(), exe.end());
+    ASSERT_TRUE(::CopyFileW(from.c_str(), to.c_str(), FALSE));
+    ASSERT_TRUE(StartFromShell(deep, exe));
+    const DWORD id = WaitForProcessWithDialog("Taviro");
+    ASSERT_NE(0u, id);
+    Board board(id);
+    HWND box = WaitFor([id] { return FindDialog(id, "Taviro"); });
+    ASSERT_NE(nullptr, box);
+    PostCommand(box, IDOK);
+    ASSERT_TRUE(board.WaitForWindow());
+    const RECT days = WindowRectOf(board.Item(IDC_BOARD_DAYS));
+    const Capture before = SettledCapture(days);
+    ClockShift beforeMidnight(OffsetTo(2027, 5, 20, 23, 59, 57));
+    ASSERT_TRUE(WaitUntil([&] { return !SettledCapture(days).SameAs(before); }, 10000))
+        << "the board's clock moved";
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 6)) << "ticking past midnight";
+    EXPECT_FALSE(board.ReportIfDead());
+    EXPECT_TRUE(BoardProcessesExcept(id).empty()) << "no successor";
+    EXPECT_EQ(nullptr, FindDialog(id, kNoticeCaption)) << "nobody is there at midnight to read one";
+}
