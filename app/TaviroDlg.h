@@ -19,6 +19,7 @@
 #include "ui/gdi.h"
 #include "ui/icon.h"
 #include "ui/notify_icon.h"
+#include "ui/settings_file.h"
 
 class CTaviroDlg : public DialogBase {
 public:
@@ -96,6 +97,9 @@ private:
     Font m_fontMotto;
     // Everything the board shows and does, as read from Text.ini at start.
     BoardSettings m_settings;
+    // Whether the file the board read may be written: not after a failed read, nor in a folder
+    // too deep to name.
+    SettingsAccess m_settingsAccess = SettingsAccess::Usable;
     CTime m_tmTarget;
     std::string m_strMotto;         // the motto block: today's sentence or the typed one, signed
     std::string m_strBoardText[4];  // exchanged with the digit boards; they stay empty

@@ -37,7 +37,8 @@ void CTaviroDlg::OnTimer(UINT_PTR id)
     ShowRemainingTime(now);
     if (!m_schedule) return;
     const TickEvents events = m_schedule->OnTick(now.Seconds());
-    if (events.restart) OnMenuRestart();
+    // A board too deep to start its successor keeps running; it said so at its start.
+    if (events.restart && m_settingsAccess != SettingsAccess::PathTooLong) OnMenuRestart();
     if (events.play) PlaySoundFile();
 }
 

@@ -4,20 +4,32 @@
 #include "app/TaviroDlg.h"
 #include "core/board_settings.h"
 #include "core/target_moment.h"
+#include "dialogs/SettingsNotices.h"
 #include "ui/settings_file.h"
 
+namespace {
+
+// A scanner or a sync tool holds a file for a moment; a few seconds cover that.
+const unsigned kReadPatienceMs = 3000;
+
+}  // namespace
+
 // The whole file appears at once, or not at all; a file that another board wrote meanwhile
-// stays as it is. When nothing can be written, the board still shows its defaults.
+// stays as it is. When nothing can be written, the board still shows its defaults. A folder
+// too deep to name gets nothing, rather than a file somewhere else.
 BOOL CTaviroDlg::WriteDefaultSettings(std::string path)
 {
-    if (SettingsFileExists(path)) return TRUE;
+    if (!PathTooLongForAnsi().empty() || SettingsFileExists(path)) return TRUE;
     const int year = CTime::GetCurrentTime().GetYear();
     return CreateSettingsFile(path, DefaultSettings(year)) ? TRUE : FALSE;
 }
 
 void CTaviroDlg::LoadSettings()
 {
-    m_settings = ReadSettingsFile();
+    const LoadedSettings loaded = ReadSettingsFile(kReadPatienceMs);
+    m_settings = loaded.settings;
+    m_settingsAccess = loaded.access;
+    TellSettingsAccess(loaded.access, PathTooLongForAnsi());
     m_tmTarget = TargetMoment(m_settings.targetYear, m_settings.targetMonth, m_settings.targetDay,
                               m_settings.targetHour, m_settings.targetMinute,
                               m_settings.targetSecond, CTime::GetCurrentTime());

@@ -5,6 +5,7 @@
 #include "app/AboutDlg.h"
 #include "credits/Abort.h"
 #include "dialogs/Setting.h"
+#include "dialogs/SettingsNotices.h"
 #include "resource.h"
 #include "ui/executable.h"
 #include "ui/menu.h"
@@ -93,7 +94,11 @@ bool CTaviroDlg::OnCommand(int id, int notifyCode, HWND control)
 void CTaviroDlg::OnMenuSettings()
 {
     // The dialog shows the file as it is now, which may differ from what the board read at start.
-    CSetting settings(ReadSettingsFile(), m_settings.playSound, SaveSettings);
+    // A file this board or this opening could not read is not written.
+    const LoadedSettings file = ReadSettingsFile();
+    const SettingsAccess access =
+        m_settingsAccess != SettingsAccess::Usable ? m_settingsAccess : file.access;
+    CSetting settings(file.settings, m_settings.playSound, SaverFor(access));
     settings.DoModal();
 }
 
@@ -113,6 +118,8 @@ void CTaviroDlg::OnMenuClose()
 
 void CTaviroDlg::OnMenuRestart()
 {
+    // A cut path would start nothing, and the board would be gone.
+    if (RefuseRestart(m_settingsAccess)) return;
     const std::string path = ExecutablePath();
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;

@@ -41,7 +41,7 @@ void CTaviroDlg::LayOutForDpi()
 void CTaviroDlg::MakeDigitStrip()
 {
     const WindowDC screen(m_hWnd);
-    m_digitStrip = std::make_unique<DigitStrip>(DigitStripsFor(m_settings.boardColour).data(),
+    m_digitStrip = std::make_unique<DigitStrip>(DigitStripsFor(BoardColourOf(m_settings)).data(),
                                                 m_dpi, screen.Get());
 }
 

@@ -7,6 +7,11 @@ std::string TitleShown(const BoardSettings& settings) { return settings.title + 
 std::string MottoHeadingShown(const BoardSettings& settings) { return settings.mottoHeading + ":"; }
 
 
+BoardColour BoardColourOf(const BoardSettings& settings)
+{
+    return BoardColourFromWord(settings.boardColourWord);
+}
+
 BoardColour BoardColourFromWord(const std::string& word)
 {
     for (const DigitColour& known : kDigitColours)

@@ -27,8 +27,8 @@ struct BoardSettings {
     int targetHour = 0;
     int targetMinute = 0;
     int targetSecond = 0;
-    BoardColour boardColour = BoardColour::Green;
-    bool autoMotto = false;  // any non-zero value fetches the web motto
+    std::string boardColourWord;  // as stored; see BoardColourOf
+    int autoMotto = 0;  // as stored: the board fetches for any non-zero, the dialog ticks only 1
     bool runAtStartup = false;
     std::string ownMotto;  // used only while the web motto is off
     std::string signature;
@@ -47,6 +47,8 @@ struct BoardSettings {
 // The texts the board shows around the stored ones.
 std::string TitleShown(const BoardSettings& settings);
 std::string MottoHeadingShown(const BoardSettings& settings);
+
+BoardColour BoardColourOf(const BoardSettings& settings);
 
 // "蓝色", "红色" and "黄色" pick their colour; every other word, "绿色" and "" included, is green.
 BoardColour BoardColourFromWord(const std::string& word);

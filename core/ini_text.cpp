@@ -195,3 +195,14 @@ SectionEntries SectionEntriesOf(const std::string& text, const std::string& sect
     }
     return entries;
 }
+
+std::vector<std::string> SectionNames(const std::string& text)
+{
+    std::vector<std::string> names;
+    std::string name;
+    for (const Line& line : SplitLines(text))
+        if (SectionNameOf(Content(text, line), &name)) names.push_back(name);
+    return names;
+}
+
+bool SameIniName(const std::string& a, const std::string& b) { return SameName(a, b); }

@@ -35,3 +35,9 @@ std::optional<std::string> SectionValue(const SectionEntries& entries, const std
 // them: each line up to the next section, blank lines left out. Nothing for a text without
 // that section.
 SectionEntries SectionEntriesOf(const std::string& text, const std::string& section);
+
+// The names of the text's "[name]" lines, in order, as the profile functions match them.
+std::vector<std::string> SectionNames(const std::string& text);
+
+// Whether two names are one to the profile functions: ASCII letters match in either case.
+bool SameIniName(const std::string& a, const std::string& b);

@@ -68,31 +68,13 @@ bool ReadArgument(const std::string& commandLine, std::size_t* pos, std::string*
     return true;
 }
 
-char AsciiLower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-// Windows paths ignore the case of ASCII letters; a double-byte character matches only itself.
-bool SamePath(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t pos = 0; pos < a.size();) {
-        const std::size_t length = GbkCharLength(a, pos);
-        for (std::size_t i = pos; i < pos + length; ++i) {
-            const bool same = length == 1 ? AsciiLower(a[i]) == AsciiLower(b[i]) : a[i] == b[i];
-            if (!same) return false;
-        }
-        pos += length;
-    }
-    return true;
-}
-
 }  // namespace
 
 RunKeyAction DecideRunKey(const std::optional<std::string>& stored, bool wanted,
-                          const std::string& command, const std::string& exePath)
+                          const std::string& command)
 {
     if (wanted) return stored == command ? RunKeyAction::Keep : RunKeyAction::Write;
-    if (stored && SamePath(ProgramOfCommandLine(*stored), exePath)) return RunKeyAction::Delete;
-    return RunKeyAction::Keep;
+    return stored ? RunKeyAction::Delete : RunKeyAction::Keep;
 }
 
 std::string ProgramOfCommandLine(const std::string& commandLine)

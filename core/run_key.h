@@ -8,10 +8,10 @@
 enum class RunKeyAction { Keep, Write, Delete };
 
 // Ticked: the value must be `command` (this exe in this folder), whatever it
-// named before. Clear: the value goes only when it starts this exe, so a
-// board elsewhere keeps its logon start. `stored` is the value, if any.
+// named before. Clear: the value goes, whatever it names. `stored` is the
+// value, if any.
 RunKeyAction DecideRunKey(const std::optional<std::string>& stored, bool wanted,
-                          const std::string& command, const std::string& exePath);
+                          const std::string& command);
 
 // The program a command line starts: its first word, quoted or not.
 std::string ProgramOfCommandLine(const std::string& commandLine);

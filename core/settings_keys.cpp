@@ -5,27 +5,28 @@
 #include <variant>
 
 #include "core/board_settings.h"
-#include "core/ini_text.h"
 #include "core/rgb_text.h"
 #include "core/text_int.h"
 
 namespace {
 
-// What a key holds, and so how a value that is missing, blank or unreadable reads:
-//   Text   free text; blank stays blank (the title "Taviro" alone is still a board).
-//   Face   a font name; blank reads as the default face, whose glyphs are known to be Chinese.
-//   Colour "r,g,b"; a value without a digit reads as the default, not as black on black.
-//   Number an integer; a value without a number reads as the default.
-//   Flag   an integer switch; a value without a number reads as the default.
-//   Word   one of a few words; any other word, blank included, reads as the last choice.
+// What a key holds, and so how its value reads (blank and missing alike):
+//   Text   free text, as it stands.
+//   Face   a font name, as it stands; blank leaves the choice to the font mapper.
+//   Colour "r,g,b" as RGB text; blank is black.
+//   Number an integer as atoi reads it; blank is 0.
+//   Flag   an integer switch read the same way.
+//   Word   one of a few words, kept as it stands; the board maps any other word.
 enum class Form { Text, Face, Colour, Number, Flag, Word };
 
 // A flag is on for any non-zero number, or only for 1.
 enum class FlagOn { NonZero, OnlyOne };
 
-using Field = std::variant<std::string BoardSettings::*, int BoardSettings::*,
-                           bool BoardSettings::*, uint32_t BoardSettings::*,
-                           BoardColour BoardSettings::*, DisplayMode BoardSettings::*>;
+using Field =
+    std::variant<std::string BoardSettings::*, int BoardSettings::*, bool BoardSettings::*,
+                 uint32_t BoardSettings::*, DisplayMode BoardSettings::*>;
+
+constexpr NumberRange kAny = {0, -1};
 
 struct KeyDefinition {
     SettingKey key;
@@ -34,6 +35,7 @@ struct KeyDefinition {
     const char* defaultText;  // nullptr: the year after the current one
     KeyGroup group;
     Field field;
+    NumberRange dialogRange = kAny;  // empty for keys a dialog does not type as a number
     FlagOn flagOn = FlagOn::NonZero;
 };
 
@@ -46,6 +48,7 @@ constexpr Form N = Form::Number;
 constexpr Form L = Form::Flag;
 constexpr Form W = Form::Word;
 constexpr G S = G::SettingsDialog;
+constexpr G D = G::SoundDialog;
 
 // The faces are the board's own before it has read a file. The play time defaults are written
 // with leading zeros, unlike every other integer.
@@ -53,52 +56,32 @@ constexpr std::array<KeyDefinition, kKeyCount> kTable = {{
     {kTitle, "标题", T, "中考", S, &B::title},
     {kTitleFont, "标题字体", F, "黑体", S, &B::titleFont},
     {kTitleColour, "主标题色", C, "255,255,255", S, &B::titleColour},
-    {kYear, "年", N, nullptr, S, &B::targetYear},
-    {kMonth, "月", N, "6", S, &B::targetMonth},
-    {kDay, "日", N, "21", S, &B::targetDay},
-    {kHour, "时", N, "9", S, &B::targetHour},
-    {kMinute, "分", N, "0", S, &B::targetMinute},
-    {kSecond, "秒", N, "0", S, &B::targetSecond},
+    {kYear, "年", N, nullptr, S, &B::targetYear, {2022, 2099}},
+    {kMonth, "月", N, "6", S, &B::targetMonth, {1, 12}},
+    {kDay, "日", N, "21", S, &B::targetDay, {1, 31}},
+    {kHour, "时", N, "9", S, &B::targetHour, {0, 23}},
+    {kMinute, "分", N, "0", S, &B::targetMinute, {0, 59}},
+    {kSecond, "秒", N, "0", S, &B::targetSecond, {0, 59}},
     {kDisplayFont, "显示区字体", F, "黑体", S, &B::displayFont},
     {kDisplayColour, "显示区色", C, "255,0,0", S, &B::displayColour},
-    {kBoardColour, "显示牌", W, "黄色", S, &B::boardColour},
+    {kBoardColour, "显示牌", W, "黄色", S, &B::boardColourWord},
     {kAutoMotto, "自动", L, "1", S, &B::autoMotto},
-    {kRunAtStartup, "启动", L, "0", S, &B::runAtStartup, FlagOn::OnlyOne},
+    {kRunAtStartup, "启动", L, "0", S, &B::runAtStartup, kAny, FlagOn::OnlyOne},
     {kOwnMotto, "撰写", T, "", S, &B::ownMotto},
     {kMottoHeading, "勉励字头", T, "勉我自强", S, &B::mottoHeading},
     {kMottoFont, "勉励字体", F, "宋体", S, &B::mottoFont},
     {kMottoColour, "勉励色", C, "0,255,255", S, &B::mottoColour},
     {kSignature, "签名", T, "", S, &B::signature},
     {kMode, "模式", N, "1", S, &B::mode},
-    {kPlaySound, "播放", L, "0", G::SoundDialog, &B::playSound, FlagOn::OnlyOne},
-    {kSchedule, "定时", T, "每天", G::SoundDialog, &B::schedule},
-    {kSoundHour, "声时", N, "06", G::SoundDialog, &B::soundHour},
-    {kSoundMinute, "声分", N, "00", G::SoundDialog, &B::soundMinute},
-    {kSoundSecond, "声秒", N, "00", G::SoundDialog, &B::soundSecond},
-    {kSoundFile, "声音文件", T, "", G::SoundDialog, &B::soundFile},
+    {kPlaySound, "播放", L, "0", D, &B::playSound, kAny, FlagOn::OnlyOne},
+    {kSchedule, "定时", W, "每天", D, &B::schedule},
+    {kSoundHour, "声时", N, "06", D, &B::soundHour, {0, 23}},
+    {kSoundMinute, "声分", N, "00", D, &B::soundMinute, {0, 59}},
+    {kSoundSecond, "声秒", N, "00", D, &B::soundSecond, {0, 59}},
+    {kSoundFile, "声音文件", T, "", D, &B::soundFile},
 }};
 
 const KeyDefinition& Row(SettingKey key) { return kTable[key]; }
-
-bool HasDigit(const std::string& text) { return text.find_first_of("0123456789") != text.npos; }
-
-// Whether a stored value reads as itself rather than as the key's default.
-bool ReadsAsStored(Form form, const std::string& value)
-{
-    switch (form) {
-    case Form::Text:
-    case Form::Word:
-        return true;
-    case Form::Face:
-        return !value.empty();
-    case Form::Colour:
-        return HasDigit(value);
-    case Form::Number:
-    case Form::Flag:
-        break;
-    }
-    return ReadNumber(value).has_value();
-}
 
 template <class... Handlers>
 struct Overloaded : Handlers... {
@@ -118,7 +101,6 @@ void Fill(const KeyDefinition& row, const std::string& text, BoardSettings* sett
                        s.*field = row.flagOn == FlagOn::OnlyOne ? number == 1 : number != 0;
                    },
                    [&](uint32_t B::*field) { ParseRgbText(text, &(s.*field)); },
-                   [&](BoardColour B::*field) { s.*field = BoardColourFromWord(text); },
                    [&](DisplayMode B::*field) { s.*field = DisplayModeFrom(ReadInt(text)); },
                },
                row.field);
@@ -136,7 +118,6 @@ std::string Stored(const KeyDefinition& row, const BoardSettings& s)
                 FormatRgbText(&text, s.*field);
                 return text;
             },
-            [&](BoardColour B::*field) { return BoardColourWord(s.*field); },
             [&](DisplayMode B::*field) { return FormatInt(static_cast<int>(s.*field)); },
         },
         row.field);
@@ -151,18 +132,18 @@ const char* BlankReadsText(const KeyDefinition& row)
 {
     switch (row.form) {
     case Form::Text:
+    case Form::Face:
         return "stays blank";
     case Form::Word:
-        return "绿色 (also any other word)";
-    case Form::Face:
-        return "the default";
+        return row.key == kBoardColour ? "stays blank: the green board (so does any other word)"
+                                       : "stays blank: no scheduled play (so does any other text)";
     case Form::Colour:
-        return "the default (also a value without a digit)";
+        return "black";
     case Form::Number:
     case Form::Flag:
         break;
     }
-    return "the default (also a value without a number)";
+    return "0";
 }
 
 const char* FormText(const KeyDefinition& row)
@@ -183,6 +164,8 @@ const char* FormText(const KeyDefinition& row)
     }
     return "number";
 }
+
+bool HasRange(const NumberRange& range) { return range.lowest <= range.highest; }
 
 // The table is indexed by key, so the rows must stay in enum order.
 constexpr bool TableInKeyOrder()
@@ -214,23 +197,23 @@ std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear
     return settings;
 }
 
-BoardSettings ReadBoardSettings(const StoredSetting& stored, int currentYear)
+bool HoldsAnySetting(const StoredSetting& stored)
 {
-    BoardSettings settings;
-    for (const KeyDefinition& row : kTable) {
-        const std::string value = stored(row.key).value_or(std::string());
-        const bool asStored = ReadsAsStored(row.form, value);
-        Fill(row, asStored ? value : DefaultValue(row.key, currentYear), &settings);
-    }
-    return settings;
+    for (int i = 0; i < kKeyCount; ++i)
+        if (stored(kTable[i].key)) return true;
+    return false;
 }
 
-BoardSettings ReadSettingsText(const std::string& text, int currentYear)
+BoardSettings ReadBoardSettings(const StoredSetting& stored, int currentYear)
 {
-    const SectionEntries entries = SectionEntriesOf(text, kSettingsSection);
-    return ReadBoardSettings(
-        [&entries](SettingKey key) { return SectionValue(entries, KeyName(key), kLongestValue); },
-        currentYear);
+    const bool asNewFile = !HoldsAnySetting(stored);
+    BoardSettings settings;
+    for (const KeyDefinition& row : kTable) {
+        const std::string value = asNewFile ? DefaultValue(row.key, currentYear)
+                                            : stored(row.key).value_or(std::string());
+        Fill(row, value, &settings);
+    }
+    return settings;
 }
 
 std::string StoredText(SettingKey key, const BoardSettings& settings)
@@ -243,17 +226,16 @@ bool ReadsAlike(SettingKey key, const BoardSettings& a, const BoardSettings& b)
     return Alike(Row(key), a, b);
 }
 
-std::vector<std::pair<std::string, std::string>> ChangedSettings(const BoardSettings& current,
-                                                                 const BoardSettings& edited,
-                                                                 KeyGroup group)
+std::vector<std::pair<SettingKey, std::string>> GroupSettings(const BoardSettings& edited,
+                                                              KeyGroup group)
 {
-    std::vector<std::pair<std::string, std::string>> changed;
-    for (const KeyDefinition& row : kTable) {
-        if (row.group != group || Alike(row, current, edited)) continue;
-        changed.emplace_back(row.name, Stored(row, edited));
-    }
-    return changed;
+    std::vector<std::pair<SettingKey, std::string>> values;
+    for (const KeyDefinition& row : kTable)
+        if (row.group == group) values.emplace_back(row.key, Stored(row, edited));
+    return values;
 }
+
+NumberRange DialogRange(SettingKey key) { return Row(key).dialogRange; }
 
 std::vector<KeyDescription> DescribeKeys()
 {
@@ -261,7 +243,10 @@ std::vector<KeyDescription> DescribeKeys()
     for (const KeyDefinition& row : kTable) {
         std::string fallback = row.defaultText ? row.defaultText : "next year";
         if (fallback.empty()) fallback = "(blank)";
-        keys.push_back({row.name, FormText(row), fallback, BlankReadsText(row)});
+        const NumberRange range = row.dialogRange;
+        const std::string accepts =
+            HasRange(range) ? FormatInt(range.lowest) + " to " + FormatInt(range.highest) : "-";
+        keys.push_back({row.name, FormText(row), fallback, BlankReadsText(row), accepts});
     }
     return keys;
 }

@@ -46,13 +46,17 @@ enum SettingKey {
 // Every key the board knows; a new settings file holds them all.
 inline constexpr int kKeyCount = kSoundFile + 1;
 
-// Who changes a key: each save writes only the keys of its own group, so a save from one
-// place never undoes what another saved since the board read the file.
+// Who changes a key: each dialog writes every key of its own group on every save.
 enum class KeyGroup { SettingsDialog, SoundDialog };
 
-// One table describes every key: its name, its form, its default, how a missing, blank or
-// unreadable value reads and the field of BoardSettings it fills. Every reader and writer below
-// is a loop over it, so a new key is a row of the table and a field of the record.
+// What a save came to: written, or why nothing was. FileUnread: the board could not read the
+// file at its start, so its values are not the teacher's. PathTooLong: the file or the exe
+// cannot be named whole.
+enum class SaveResult { Saved, NotSaved, FileUnread, PathTooLong };
+
+// One table describes every key: its name, its form, its default, the numbers the dialogs
+// accept and the field of BoardSettings it fills. Every reader and writer below is a loop over
+// it, so a new key is a row of the table and a field of the record.
 
 // The name of a key, GBK, as it stands in the file.
 const char* KeyName(SettingKey key);
@@ -66,36 +70,43 @@ std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear
 // A key's value as the file holds it; nothing when the file does not hold the key.
 using StoredSetting = std::function<std::optional<std::string>(SettingKey)>;
 
+// Whether the file holds at least one of the 26 keys.
+bool HoldsAnySetting(const StoredSetting& stored);
+
 // The whole record as the board uses it. A missing key reads exactly as the same key present
-// and blank.
+// and blank: text as it stands, a number or flag as atoi reads it (blank is 0), a colour as
+// RGB text (blank is black). A file that holds none of the 26 keys (empty, without the
+// section, or in a form the board cannot read) reads as a new file would.
 BoardSettings ReadBoardSettings(const StoredSetting& stored, int currentYear);
 
 // What the readers have always shown of a value: the profile functions' 1024-byte buffer.
 inline constexpr size_t kLongestValue = 1023;
 
-// The record from the whole text of a settings file (in the ANSI code page), read the way the
-// profile functions read it.
-BoardSettings ReadSettingsText(const std::string& text, int currentYear);
-
-// A key as the file would store the record's field.
+// A key as the file would store the record's field: numbers as "%d", a colour as RGB text.
 std::string StoredText(SettingKey key, const BoardSettings& settings);
 
 // Whether the key reads alike in both records.
 bool ReadsAlike(SettingKey key, const BoardSettings& a, const BoardSettings& b);
 
-// The keys of `group` that `edited` holds otherwise than `current` (the file as read now),
-// as "name=value" pairs to write. A value the file holds in another spelling of the same
-// reading (声时=06 for 6, 显示牌=紫色 for green) is left as it stands.
-std::vector<std::pair<std::string, std::string>> ChangedSettings(const BoardSettings& current,
-                                                                 const BoardSettings& edited,
-                                                                 KeyGroup group);
+// Every key of `group` with the text a save writes for it, in table order.
+std::vector<std::pair<SettingKey, std::string>> GroupSettings(const BoardSettings& edited,
+                                                              KeyGroup group);
+
+// The numbers a dialog accepts for a key; they check what the teacher types, while the board
+// reads whatever a file holds. Only the target moment and the play time have one.
+struct NumberRange {
+    int lowest;
+    int highest;
+};
+NumberRange DialogRange(SettingKey key);
 
 // One line of the table in words, for the teacher: key, form, default, how blank or missing
-// reads.
+// reads, what a dialog accepts.
 struct KeyDescription {
     std::string name;
     std::string form;
     std::string defaultText;
     std::string blankReads;
+    std::string dialogAccepts;
 };
 std::vector<KeyDescription> DescribeKeys();

@@ -1,5 +1,8 @@
 #include "core/target_moment.h"
 
+#include "core/settings_keys.h"
+#include "core/text_int.h"
+
 namespace {
 
 constexpr int kFirstYear = 1970;
@@ -12,10 +15,15 @@ bool StoredDateInRange(int month, int day)
 
 }  // namespace
 
+// The moment a new settings file holds, from the defaults it is written with.
 CTime DefaultTargetMoment(CTime now)
 {
+    const int year = now.GetYear();
+    auto stored = [year](SettingKey key) { return ReadInt(DefaultValue(key, year)); };
     CTime target;
-    if (CTime::FromLocal(now.GetYear() + 1, 6, 21, 9, 0, 0, &target)) return target;
+    if (CTime::FromLocal(stored(kYear), stored(kMonth), stored(kDay), stored(kHour),
+                         stored(kMinute), stored(kSecond), &target))
+        return target;
     // Only a clock beyond what the C library can convert gets here; a board counting to now
     // still runs.
     return now;

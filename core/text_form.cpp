@@ -91,6 +91,10 @@ TextForm FormOf(const std::string& bytes)
 bool UnicodeFileText(const std::string& bytes, TextForm form, std::string* utf8)
 {
     utf8->clear();
+    if (form == TextForm::Utf8WithoutMark) {
+        *utf8 = bytes;
+        return true;
+    }
     if (form == TextForm::Utf8) {
         *utf8 = bytes.substr(3);
         return true;
@@ -114,6 +118,7 @@ bool UnicodeFileText(const std::string& bytes, TextForm form, std::string* utf8)
 
 std::string UnicodeFileBytes(const std::string& utf8, TextForm form)
 {
+    if (form == TextForm::Utf8WithoutMark) return utf8;
     if (form == TextForm::Utf8) return kUtf8Mark + utf8;
     const bool bigEndian = form == TextForm::Utf16BigEndian;
     std::string bytes = bigEndian ? kUtf16BigEndianMark : kUtf16LittleEndianMark;

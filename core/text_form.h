@@ -2,11 +2,11 @@
 
 #include <string>
 
-// How a settings file is written, told by its byte order mark. Without a mark the file is
-// text in the ANSI code page (GBK), as the board writes it; Notepad may save it as UTF-8 with a
-// mark, or as Unicode (UTF-16).
-enum class TextForm { Ansi, Utf8, Utf16LittleEndian, Utf16BigEndian };
+// How a settings file is written: text in the ANSI code page (GBK), as the board writes it, or
+// as Notepad may save it: UTF-8 with a mark or without, or Unicode (UTF-16) with a mark.
+enum class TextForm { Ansi, Utf8, Utf8WithoutMark, Utf16LittleEndian, Utf16BigEndian };
 
+// The form its byte order mark tells; Ansi without one.
 TextForm FormOf(const std::string& bytes);
 
 // The text of a file in a Unicode form as UTF-8, without its mark; false for UTF-16 that is no

@@ -40,15 +40,19 @@ void CSetting::BindControls()
 void CSetting::DoDataExchange(DataExchange& dx)
 {
     BindControls();
-    dx.Int(IDC_SET_YEAR, m_nYear, 2022, 2099);
-    dx.Int(IDC_SET_MONTH, m_nMonth, 1, 12);
-    dx.Int(IDC_SET_DAY, m_nDay, 1, 31);
-    dx.Int(IDC_SET_HOUR, m_nHour, 0, 23);
-    dx.Int(IDC_SET_MINUTE, m_nMinute, 0, 59);
+    const auto number = [&dx](int id, int& value, SettingKey key) {
+        const NumberRange range = DialogRange(key);
+        dx.Int(id, value, range.lowest, range.highest);
+    };
+    number(IDC_SET_YEAR, m_nYear, kYear);
+    number(IDC_SET_MONTH, m_nMonth, kMonth);
+    number(IDC_SET_DAY, m_nDay, kDay);
+    number(IDC_SET_HOUR, m_nHour, kHour);
+    number(IDC_SET_MINUTE, m_nMinute, kMinute);
     dx.Text(IDC_SET_OWN_MOTTO, m_strOwnMotto);
     dx.Check(IDC_SET_AUTO_MOTTO, m_bAutoMotto);
     dx.Text(IDC_SET_SIGNATURE, m_strSignature);
-    dx.Int(IDC_SET_SECOND, m_nSecond, 0, 59);
+    number(IDC_SET_SECOND, m_nSecond, kSecond);
     dx.Check(IDC_SET_RUN_AT_STARTUP, m_bRunAtStartup);
     dx.Text(IDC_SET_MOTTO_HEADING, m_strMottoHeading);
 }
@@ -69,8 +73,9 @@ BOOL CSetting::OnInitDialog()
     return FALSE;
 }
 
-// The saved title comes first and is selected, so it shows even when it is
-// none of the fixed choices; the strip colour shows the one the board uses.
+// The saved title and strip colour come first and are selected, so each shows
+// as stored even when it is none of the fixed choices (or blank), and a save
+// without a choice writes it back as it was.
 void CSetting::FillChoiceLists()
 {
     AddItem(m_cbTitle, m_settings.title);
@@ -78,8 +83,10 @@ void CSetting::FillChoiceLists()
     AddItem(m_cbTitle, "高考");
     SelectFirstItem(m_cbTitle);
 
+    // The stored word first and chosen, as the teacher left it, then every colour's word.
+    AddItem(m_cbBoardColour, m_settings.boardColourWord);
     for (const DigitColour& colour : kDigitColours) AddItem(m_cbBoardColour, colour.word);
-    ::SendMessageA(m_cbBoardColour, CB_SETCURSEL, static_cast<WPARAM>(m_settings.boardColour), 0);
+    SelectFirstItem(m_cbBoardColour);
 }
 
 void CSetting::ReadTargetMoment()
@@ -92,11 +99,12 @@ void CSetting::ReadTargetMoment()
     m_nSecond = m_settings.targetSecond;
 }
 
-// The logon box shows what the file says, not what the registry holds.
+// The logon box shows what the file says, not what the registry holds. The web
+// box is ticked for 1 only, though the board fetches for any number but 0.
 void CSetting::ReadFlagsAndTexts()
 {
     m_bRunAtStartup = m_settings.runAtStartup ? 1 : 0;
-    m_bAutoMotto = m_settings.autoMotto ? 1 : 0;
+    m_bAutoMotto = m_settings.autoMotto == 1 ? 1 : 0;
     EnableItem(IDC_SET_OWN_MOTTO, m_bAutoMotto != 1);
     m_strOwnMotto = m_settings.ownMotto;
     m_strSignature = m_settings.signature;

@@ -46,7 +46,7 @@ void WriteRunValue(HKEY key, const std::string& command)
 }  // namespace
 
 // Logon starts what the box says: ticked, this exe in this folder, even when the value named
-// another place; clear, no start of this exe, while a board of another folder keeps its own.
+// another place; clear, no logon start at all, whatever the value named.
 void CSetting::SetRunAtStartup(bool wanted)
 {
     RegistryKey key;
@@ -57,7 +57,7 @@ void CSetting::SetRunAtStartup(bool wanted)
     }
     const std::string exePath = ExecutablePath();
     const std::string command = RunCommand(exePath, CurrentFolder());
-    switch (DecideRunKey(RunValue(key.Get()), wanted, command, exePath)) {
+    switch (DecideRunKey(RunValue(key.Get()), wanted, command)) {
     case RunKeyAction::Write:
         WriteRunValue(key.Get(), command);
         break;

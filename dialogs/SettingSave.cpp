@@ -25,8 +25,9 @@ void CSetting::OnOK()
     }
     const BoardSettings edited = EditedSettings();
     // Nothing was written: the dialog stays open with what the user typed.
-    if (!m_save(edited, KeyGroup::SettingsDialog)) {
-        m_dlgMessage.Show(kSettingsNotSavedNotice);
+    const SaveResult saved = m_save(edited, KeyGroup::SettingsDialog);
+    if (saved != SaveResult::Saved) {
+        m_dlgMessage.Show(SaveRefusalNotice(saved));
         return;
     }
     m_settings = edited;
@@ -53,7 +54,7 @@ BoardSettings CSetting::EditedSettings() const
 {
     BoardSettings edited = m_settings;
     edited.title = GetDlgItemText(IDC_SET_TITLE);
-    edited.boardColour = BoardColourFromWord(SelectedItemText(m_cbBoardColour));
+    edited.boardColourWord = SelectedItemText(m_cbBoardColour);
     edited.targetYear = m_nYear;
     edited.targetMonth = m_nMonth;
     edited.targetDay = m_nDay;
@@ -61,7 +62,7 @@ BoardSettings CSetting::EditedSettings() const
     edited.targetMinute = m_nMinute;
     edited.targetSecond = m_nSecond;
     edited.runAtStartup = IsChecked(IDC_SET_RUN_AT_STARTUP);
-    edited.autoMotto = IsChecked(IDC_SET_AUTO_MOTTO);
+    edited.autoMotto = IsChecked(IDC_SET_AUTO_MOTTO) ? 1 : 0;
     edited.ownMotto = m_strOwnMotto;
     edited.signature = m_strSignature;
     edited.titleColour = m_crTitle;

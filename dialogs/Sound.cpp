@@ -39,9 +39,13 @@ INT_PTR CSound::Show(const BoardSettings& settings, HWND owner)
 void CSound::DoDataExchange(DataExchange& dx)
 {
     dx.Check(IDC_SND_PLAY, m_bPlay);
-    dx.Int(IDC_SND_HOUR, m_nHour, 0, 23);
-    dx.Int(IDC_SND_MINUTE, m_nMinute, 0, 59);
-    dx.Int(IDC_SND_SECOND, m_nSecond, 0, 59);
+    const auto number = [&dx](int id, int& value, SettingKey key) {
+        const NumberRange range = DialogRange(key);
+        dx.Int(id, value, range.lowest, range.highest);
+    };
+    number(IDC_SND_HOUR, m_nHour, kSoundHour);
+    number(IDC_SND_MINUTE, m_nMinute, kSoundMinute);
+    number(IDC_SND_SECOND, m_nSecond, kSoundSecond);
     dx.Text(IDC_SND_FILE_SHOWN, m_strFileShown);
     dx.Text(IDC_SND_ELAPSED, m_strElapsed);
 }
@@ -148,8 +152,9 @@ void CSound::OnOK()
     if (!UpdateData(TRUE)) return;
     const BoardSettings edited = EditedSettings();
     // Nothing was written: the dialog stays open with what the user chose.
-    if (!m_save(edited, KeyGroup::SoundDialog)) {
-        Notify(kSettingsNotSavedNotice);
+    const SaveResult saved = m_save(edited, KeyGroup::SoundDialog);
+    if (saved != SaveResult::Saved) {
+        Notify(SaveRefusalNotice(saved));
         return;
     }
     m_settings = edited;

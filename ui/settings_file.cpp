@@ -4,42 +4,22 @@
 
 #include <io.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/local_time.h"
 #include "core/save_temporary.h"
-#include "core/text_form.h"
+#include "core/settings_document.h"
 #include "ui/code_page.h"
 #include "ui/file_bytes.h"
 #include "ui/file_handle.h"
 
 namespace {
 
-// Characters GBK cannot hold read as "?".
-std::string AnsiFromUtf8(const std::string& utf8) { return ConvertCodePage(utf8, CP_UTF8, CP_ACP); }
-std::string Utf8FromAnsi(const std::string& ansi) { return ConvertCodePage(ansi, CP_ACP, CP_UTF8); }
-
-// The file as the board edits it: GBK as it is, a Unicode file as UTF-8. False when the file
-// could not be read, or is UTF-16 that would not come back the same.
-bool ReadEditableText(std::string* text, TextForm* form, bool* missing = nullptr)
+CodePages SystemCodePages()
 {
-    std::string bytes;
-    const FileRead read = ReadWholeFile(kSettingsPath, &bytes);
-    if (read == FileRead::Failed) return false;
-    if (missing) *missing = read == FileRead::Missing;
-    *form = FormOf(bytes);
-    if (*form == TextForm::Ansi) {
-        *text = bytes;
-        return true;
-    }
-    return UnicodeFileText(bytes, *form, text);
-}
-
-// The file's text in the ANSI code page; "" when it cannot be read.
-std::string ReadableText()
-{
-    std::string text;
-    TextForm form = TextForm::Ansi;
-    if (!ReadEditableText(&text, &form)) return std::string();
-    return form == TextForm::Ansi ? text : AnsiFromUtf8(text);
+    return {[](const std::string& utf8) { return ConvertCodePage(utf8, CP_UTF8, CP_ACP); },
+            [](const std::string& ansi) { return ConvertCodePage(ansi, CP_ACP, CP_UTF8); }};
 }
 
 bool IsReadOnlyFile(const char* path)
@@ -136,57 +116,129 @@ bool WriteInOneStep(const std::string& path, const std::string& bytes, bool repl
     return false;
 }
 
-KeyValueList InUtf8(const KeyValueList& values)
-{
-    KeyValueList converted;
-    for (const auto& [key, value] : values)
-        converted.emplace_back(Utf8FromAnsi(key), Utf8FromAnsi(value));
-    return converted;
-}
-
 int CurrentYear() { return CTime::GetCurrentTime().GetYear(); }
 
-// The file the board's start writes when there is none.
-std::string DefaultFileText()
+// A file that holds none of the keys (or has gone) gets every default, so the next start finds
+// the board a save showed and not only the saved keys.
+void FillDefaults(SettingsDocument* document)
 {
-    return IniTextWith("", kSettingsSection, DefaultSettings(CurrentYear()));
+    if (HoldsAnySetting(document->Reader())) return;
+    const int year = CurrentYear();
+    for (int i = 0; i < kKeyCount; ++i) {
+        const SettingKey key = static_cast<SettingKey>(i);
+        document->Set(key, DefaultValue(key, year));
+    }
 }
 
-// The text a save edits: the file as it is, or the whole default file when it has gone, so the
-// next start finds every key and not only the saved ones.
-bool TextToEdit(std::string* text, TextForm* form, bool* missing)
+bool IsFolder(const char* path)
 {
-    if (!ReadEditableText(text, form, missing)) return false;
-    if (*missing) *text = DefaultFileText();
-    return true;
+    const DWORD attributes = ::GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Another program may hold the file for a moment (a scanner, a sync tool); a folder of that
+// name stays one.
+FileRead ReadPatiently(std::string* bytes, unsigned patienceMs)
+{
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        bytes->clear();
+        const FileRead read = ReadWholeFile(kSettingsPath, bytes);
+        if (read != FileRead::Failed || IsFolder(kSettingsPath) ||
+            ::GetTickCount() - start >= patienceMs)
+            return read;
+        ::Sleep(50);
+    }
+}
+
+std::wstring CurrentFolderWide()
+{
+    const DWORD length = ::GetCurrentDirectoryW(0, nullptr);
+    std::wstring folder(length + 1, L'\0');
+    folder.resize(::GetCurrentDirectoryW(length + 1, &folder[0]));
+    return folder;
+}
+
+std::wstring ExecutablePathWide()
+{
+    std::wstring path(32768, L'\0');
+    path.resize(::GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size())));
+    return path;
+}
+
+std::string AnsiOf(const std::wstring& wide)
+{
+    if (wide.empty()) return std::string();
+    const int length = static_cast<int>(wide.size());
+    const int bytes =
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string ansi(bytes > 0 ? bytes : 0, '\0');
+    if (bytes > 0)
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), length, &ansi[0], bytes, nullptr, nullptr);
+    return ansi;
+}
+
+// Room for the longest name the board gives a file in its folder, the save's temporary one,
+// and the terminating null.
+bool FitsWithLongestName(size_t folderLength)
+{
+    const size_t longestName = SaveTemporaryName("Text.ini", UINT32_MAX).size();
+    return folderLength + 1 + longestName < MAX_PATH;
 }
 
 }  // namespace
 
-// A file that has gone reads as the one a save would write.
-BoardSettings ReadSettingsFile()
+std::string PathTooLongForAnsi()
 {
-    const std::string text = SettingsFileExists(kSettingsPath) ? ReadableText() : DefaultFileText();
-    return ReadSettingsText(text, CurrentYear());
+    const std::wstring folder = CurrentFolderWide();
+    const std::string folderAnsi = AnsiOf(folder);
+    if (folder.empty() || !FitsWithLongestName(std::max(folder.size(), folderAnsi.size())))
+        return folderAnsi + "\\Text.ini";
+    const std::wstring exe = ExecutablePathWide();
+    const std::string exeAnsi = AnsiOf(exe);
+    if (exe.empty() || std::max(exe.size(), exeAnsi.size()) >= MAX_PATH) return exeAnsi;
+    return std::string();
 }
 
-bool SaveSettings(const BoardSettings& edited, KeyGroup group)
+LoadedSettings ReadSettingsFile(unsigned patienceMs)
 {
+    const int year = CurrentYear();
+    const auto newFile = [year] {
+        return ReadBoardSettings([](SettingKey) { return std::nullopt; }, year);
+    };
+    if (!PathTooLongForAnsi().empty()) return {newFile(), SettingsAccess::PathTooLong};
+    std::string bytes;
+    const FileRead read = ReadPatiently(&bytes, patienceMs);
+    if (read == FileRead::Failed) return {newFile(), SettingsAccess::Unreadable};
+    const SettingsDocument document(bytes, SystemCodePages());
+    return {ReadBoardSettings(document.Reader(), year), SettingsAccess::Usable};
+}
+
+SaveResult SaveSettings(const BoardSettings& edited, KeyGroup group, SettingsAccess access)
+{
+    if (access == SettingsAccess::Unreadable) return SaveResult::FileUnread;
+    if (access == SettingsAccess::PathTooLong || !PathTooLongForAnsi().empty())
+        return SaveResult::PathTooLong;
     // Replacing the file would go through on some systems; a teacher who marks it read-only
     // means "do not change it".
-    if (IsReadOnlyFile(kSettingsPath)) return false;
-    std::string text;
-    TextForm form = TextForm::Ansi;
-    bool missing = false;
-    if (!TextToEdit(&text, &form, &missing)) return false;
-    const bool ansi = form == TextForm::Ansi;
-    const BoardSettings current = ReadSettingsText(ansi ? text : AnsiFromUtf8(text), CurrentYear());
-    const KeyValueList changed = ChangedSettings(current, edited, group);
-    if (changed.empty() && !missing) return true;
-    if (ansi)
-        return WriteInOneStep(kSettingsPath, IniTextWith(text, kSettingsSection, changed), true);
-    const std::string edits = IniTextWith(text, Utf8FromAnsi(kSettingsSection), InUtf8(changed));
-    return WriteInOneStep(kSettingsPath, UnicodeFileBytes(edits, form), true);
+    if (IsReadOnlyFile(kSettingsPath)) return SaveResult::NotSaved;
+    std::string bytes;
+    const FileRead read = ReadWholeFile(kSettingsPath, &bytes);
+    if (read == FileRead::Failed) return SaveResult::NotSaved;
+    SettingsDocument document(bytes, SystemCodePages());
+    if (!document.Writable()) return SaveResult::NotSaved;
+    FillDefaults(&document);
+    for (const auto& [key, value] : GroupSettings(edited, group)) document.Set(key, value);
+    const std::string saved = document.Bytes();
+    if (read == FileRead::Read && saved == bytes) return SaveResult::Saved;
+    return WriteInOneStep(kSettingsPath, saved, true) ? SaveResult::Saved : SaveResult::NotSaved;
+}
+
+std::function<SaveResult(const BoardSettings&, KeyGroup)> SaverFor(SettingsAccess access)
+{
+    return [access](const BoardSettings& edited, KeyGroup group) {
+        return SaveSettings(edited, group, access);
+    };
 }
 
 bool CreateSettingsFile(const std::string& path, const KeyValueList& values)

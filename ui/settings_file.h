@@ -1,32 +1,59 @@
 // Text.ini in the working directory: every read of a key and every write of the file.
-// The board reads the file itself, whatever its form (GBK, or UTF-8 or UTF-16 with a byte
-// order mark), rather than through the system's profile functions, which not every Windows
-// reads the same way.
+// The board reads the file itself, in the form it was saved in (GBK, UTF-8 with or without a
+// byte order mark, UTF-16 with one), rather than through the system's profile functions,
+// which read only GBK.
 // A write never changes the file in place: the new text goes to a temporary file in the same
 // folder, which then replaces Text.ini in one step. A kill or a power cut at any moment
 // leaves the old file or the new one, never less, and a write that fails leaves the old file
 // as it was and says so.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/board_settings.h"
 #include "core/ini_text.h"
 #include "core/settings_keys.h"
 
-// The record as the board uses it, read from the file in one pass: every key the file lacks, or
-// holds blank or unreadable, reads as the settings table says.
-BoardSettings ReadSettingsFile();
+// Whether the board may write the file it has read.
+enum class SettingsAccess {
+    Usable,
+    // It exists but could not be read (another program holds it): writing would put defaults
+    // over the teacher's settings.
+    Unreadable,
+    // The working folder or the exe has a path the ANSI file functions cannot name whole.
+    PathTooLong,
+};
 
-// Writes the keys of `group` that `edited` holds otherwise than the file reads now, in one step.
-// Every other byte of the file stays, a long value the readers cut included, and so do its
-// form, its line ends and its attributes. A file that has gone is written whole: the defaults
-// with the edited values. False when nothing changed: the file is read-only, could not be read,
-// or the new one could not be written or put in its place (a read-only folder, a full disk, a
-// folder named Text.ini).
-bool SaveSettings(const BoardSettings& edited, KeyGroup group);
+struct LoadedSettings {
+    BoardSettings settings;
+    SettingsAccess access = SettingsAccess::Usable;
+};
+
+// The record as the board uses it, read from the file in one pass. A file that another
+// program holds is tried again until `patienceMs` have passed; if it still cannot be read,
+// or cannot be named, the record is that of a new file.
+LoadedSettings ReadSettingsFile(unsigned patienceMs = 0);
+
+// Writes every key of `group` as `edited` holds it, in one step; a key whose value already
+// reads so keeps its bytes. Every other byte of the file stays, a long value the readers cut
+// included, and so do its form, its line ends and its attributes. A file that has gone, or
+// holds none of the keys, gets the defaults besides. A board whose file was `Unreadable`
+// writes nothing; NotSaved when nothing changed: the file is read-only, could not be read,
+// or the new one could not be written or put in its place (a read-only folder, a full disk,
+// a folder named Text.ini).
+SaveResult SaveSettings(const BoardSettings& edited, KeyGroup group,
+                        SettingsAccess access = SettingsAccess::Usable);
+
+// A save for the dialogs of a board with that access.
+std::function<SaveResult(const BoardSettings&, KeyGroup)> SaverFor(SettingsAccess access);
 
 // Creates the file at `path` holding these keys in order. It never replaces a file, not even
 // one that appeared while this one was being written; false when nothing was created.
 bool CreateSettingsFile(const std::string& path, const KeyValueList& values);
 
 bool SettingsFileExists(const std::string& path);
+
+// The path of the settings file or of the exe when one is too long for the ANSI file
+// functions (so reading, saving, the logon start and a restart would name a cut path);
+// "" when both fit.
+std::string PathTooLongForAnsi();

@@ -180,12 +180,12 @@ private:
 std::string BoardFolder(const char* name, const char* mode)
 {
     const std::string folder = FreshFolder(name);
-    WriteFileBytes(folder + "\\Text.ini", IniText({{KeyName(kAutoMotto), "0"},
-                                                   {KeyName(kMode), mode},
-                                                   {KeyName(kYear), "2030"},
-                                                   {KeyName(kMonth), "6"},
-                                                   {KeyName(kDay), "21"},
-                                                   {KeyName(kHour), "9"}}));
+    WriteFileBytes(folder + "\\Text.ini", IniText(OverDefaults({{KeyName(kAutoMotto), "0"},
+                                                                {KeyName(kMode), mode},
+                                                                {KeyName(kYear), "2030"},
+                                                                {KeyName(kMonth), "6"},
+                                                                {KeyName(kDay), "21"},
+                                                                {KeyName(kHour), "9"}})));
     return folder;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/settings_keys.h"
 #include "resource.h"
+#include "tests/e2e/digit_strip.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/screen_pixels.h"
 
@@ -46,36 +47,6 @@ Entries With(Entries entries, SettingKey key, const std::string& value)
         }
     entries.emplace_back(KeyName(key), value);
     return entries;
-}
-
-// The pixels of one strip bitmap of the board's own resources.
-class Strip {
-public:
-    explicit Strip(int id)
-    {
-        BitmapResourcePixels(std::getenv("TAVIRO_EXE"), id, 312, 34, &m_pixels);
-    }
-    COLORREF CellPixel(int cell, int x, int y) const
-    {
-        const DWORD bgr = m_pixels[y * 312 + cell * 26 + x];
-        return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
-    }
-
-private:
-    std::vector<DWORD> m_pixels;
-};
-
-// How many pixels of the board on screen differ from the strip cells given.
-int MismatchedPixels(HWND board, const Strip& strip, const std::vector<int>& cells)
-{
-    const Capture shot(WindowRectOf(board));
-    int wrong = 0;
-    for (size_t i = 0; i < cells.size(); ++i)
-        for (int y = 0; y < 34; ++y)
-            for (int x = 0; x < 26; ++x)
-                wrong +=
-                    shot.At(static_cast<int>(i) * 26 + x, y) != strip.CellPixel(cells[i], x, y);
-    return wrong;
 }
 
 // 123 days, 4 hours, 56 minutes and about 30 seconds before the target.
@@ -170,38 +141,43 @@ TEST(BoardClock, TheFirstPaintShowsTheDigits)
     EXPECT_EQ(0, wrong) << "the days board did not show 123 at its first paint";
 }
 
-// The board never turns invisible: a file it cannot make sense of reads as every key blank (the
-// default target, faces, colours and mode, a blank title, green strips), and is left as it is
-// for the user to repair.
+// The board never turns invisible. A file that holds none of its keys (empty, without the
+// section, in a form it cannot read) reads as a new file: the default title, target and yellow
+// strips. Target numbers blanked by hand read as 0, a moment outside the calendar, and count to
+// the default target too (with a blank title and the green strips of a blank word). Either way
+// the file is left as it is for the user to repair.
 TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
 {
     struct Case {
         const char* what;
         std::string bytes;
+        const char* title;
+        int strip;
     };
-    // "[屏幕计时器]\r\n模式=3\r\n" as a current text editor saves it: UTF-8 without a mark.
-    const std::string utf8 =
-        "[\xE5\xB1\x8F\xE5\xB9\x95\xE8\xAE\xA1\xE6\x97\xB6\xE5\x99\xA8]"
-        "\r\n\xE6\xA8\xA1\xE5\xBC\x8F=3\r\n";
+    // "[屏幕计时器]\r\n模式=3\r\n" as UTF-16 without its mark, which no editor saves.
+    const std::string utf16 = std::string(
+        "[\0\x4F\x5C\x55\x5E\xA1\x8B\xF6\x65\x68\x56]\0\r\0\n\0\x21\x6A\x0F\x5F=\0003\0\r\0\n\0",
+        30);
     const Case cases[] = {
-        {"empty", ""},
-        {"UTF-8", utf8},
-        {"garbage", std::string("\x00\xFF\x13 garbage \x80\r\n=\x01", 18)},
-        {"no section", std::string(KeyName(kMode)) + "=3\r\n" + KeyName(kYear) + "=2026\r\n"},
-        // Numbers blanked or overwritten by hand read as their defaults, as missing ones do.
-        {"blank numbers", IniText({{KeyName(kMode), " "},
-                                   {KeyName(kYear), ""},
-                                   {KeyName(kMonth), "  "},
-                                   {KeyName(kDay), "abc"},
-                                   {KeyName(kHour), ""},
-                                   {KeyName(kMinute), "\t"},
-                                   {KeyName(kSecond), ""},
-                                   {KeyName(kAutoMotto), "0"}})},
+        {"empty", "", "中考Taviro", kYellowStrip},
+        {"UTF-16 without a mark", utf16, "中考Taviro", kYellowStrip},
+        {"garbage", std::string("\x00\xFF\x13 garbage \x80\r\n=\x01", 18), "中考Taviro",
+         kYellowStrip},
+        {"no section", std::string(KeyName(kMode)) + "=3\r\n" + KeyName(kYear) + "=2026\r\n",
+         "中考Taviro", kYellowStrip},
+        {"blank numbers",
+         IniText({{KeyName(kMode), "1"},
+                  {KeyName(kYear), ""},
+                  {KeyName(kMonth), "  "},
+                  {KeyName(kDay), "abc"},
+                  {KeyName(kHour), ""},
+                  {KeyName(kMinute), "\t"},
+                  {KeyName(kSecond), ""},
+                  {KeyName(kAutoMotto), "0"}}),
+         "Taviro", kGreenStrip},
     };
-    // The strip colour word is missing, so it reads as any word the board does not know: green.
-    const Strip strip(kGreenStrip);
-    const int blank = 10;
     for (const Case& c : cases) {
+        const Strip strip(c.strip);
         const std::string folder = FreshFolder("damaged");
         WriteFileBytes(folder + "\\Text.ini", c.bytes);
         BoardOptions options;
@@ -210,10 +186,10 @@ TEST(BoardClock, AnEmptyForeignOrDamagedFileCountsDownToTheDefaultTarget)
         options.clockOffset = OffsetTo(2026, 3, 2, 7, 30, 20);
         Board board(folder, options);
         ASSERT_TRUE(board.WaitForWindow()) << c.what;
-        EXPECT_EQ("Taviro", ItemText(board.Window(), IDC_TITLE)) << "a missing title is blank";
+        EXPECT_EQ(c.title, ItemText(board.Window(), IDC_TITLE)) << c.what;
         auto wrongPixels = [&] {
             return MismatchedPixels(board.Item(IDC_BOARD_DAYS), strip, {4, 7, 6}) +
-                   MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {blank, 1}) +
+                   MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {kBlankCell, 1}) +
                    MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {2, 9});
         };
         WaitFor([&] { return wrongPixels() == 0 ? HWND(1) : nullptr; }, 10000);

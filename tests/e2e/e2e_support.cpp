@@ -128,6 +128,21 @@ std::string IniText(const std::vector<std::pair<std::string, std::string>>& entr
     return text;
 }
 
+std::vector<std::pair<std::string, std::string>> OverDefaults(
+    const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    auto file = DefaultSettings(CTime::GetCurrentTime().GetYear());
+    for (const auto& [key, value] : entries) {
+        auto same = std::find_if(file.begin(), file.end(),
+                                 [&key = key](const auto& entry) { return entry.first == key; });
+        if (same != file.end())
+            same->second = value;
+        else
+            file.emplace_back(key, value);
+    }
+    return file;
+}
+
 std::string IniValue(const std::string& folder, const char* key)
 {
     char value[1024] = {};
@@ -162,6 +177,14 @@ Board::Board(const std::string& folder, const BoardOptions& options)
     startup.cb = sizeof startup;
     ::CreateProcessA(BoardExe().c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
                      &environment[0], directory.c_str(), &startup, &m_process);
+    LiveBoards().push_back(this);
+}
+
+Board::Board(DWORD processId)
+{
+    m_process.dwProcessId = processId;
+    m_process.hProcess = ::OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION,
+                                       FALSE, processId);
     LiveBoards().push_back(this);
 }
 

@@ -21,6 +21,10 @@ std::string KeptChalkboardPath(int dpi);
 
 // A Text.ini body in the board's section from key=value lines.
 std::string IniText(const std::vector<std::pair<std::string, std::string>>& entries);
+// A new file's keys with these values set (or added): the board of a new file but for them,
+// where a key left out would read blank.
+std::vector<std::pair<std::string, std::string>> OverDefaults(
+    const std::vector<std::pair<std::string, std::string>>& entries);
 // One value of Text.ini in the folder, through the same profile functions.
 std::string IniValue(const std::string& folder, const char* key);
 
@@ -50,6 +54,8 @@ struct BoardOptions {
 class Board {
 public:
     Board(const std::string& folder, const BoardOptions& options = {});
+    // A board some other way started; ended as the others when this goes.
+    explicit Board(DWORD processId);
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;

@@ -29,13 +29,14 @@ const int kFrame = 10;
 std::string FolderWithTypedMotto(const std::string& name)
 {
     const std::string folder = FreshFolder(name);
-    WriteFileBytes(folder + "\\Text.ini", IniText({{KeyName(kAutoMotto), "0"},
-                                                   {KeyName(kOwnMotto), "一寸光阴一寸金"},
-                                                   {KeyName(kSignature), "初三（2）班"},
-                                                   {KeyName(kYear), "2026"},
-                                                   {KeyName(kMonth), "7"},
-                                                   {KeyName(kDay), "3"},
-                                                   {KeyName(kBoardColour), "黄色"}}));
+    WriteFileBytes(folder + "\\Text.ini",
+                   IniText(OverDefaults({{KeyName(kAutoMotto), "0"},
+                                         {KeyName(kOwnMotto), "一寸光阴一寸金"},
+                                         {KeyName(kSignature), "初三（2）班"},
+                                         {KeyName(kYear), "2026"},
+                                         {KeyName(kMonth), "7"},
+                                         {KeyName(kDay), "3"},
+                                         {KeyName(kBoardColour), "黄色"}})));
     return folder;
 }
 

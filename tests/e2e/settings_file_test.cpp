@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "core/picture_table.h"
 #include "resource.h"
+#include "tests/e2e/digit_strip.h"
 #include "tests/e2e/sound_support.h"
 
 namespace {
@@ -16,6 +18,8 @@ namespace {
 using namespace settings_e2e;
 
 const char kNotSavedNotice[] = "设置未能保存，\r\n请检查Text.ini。";
+const char kUnreadNotice[] =
+    "Text.ini未能读取，\r\n现用默认设置，\r\n修改不会保存。\r\n文件空闲后请重启。";
 
 std::string IniPathIn(const std::string& folder) { return folder + "\\Text.ini"; }
 
@@ -130,6 +134,15 @@ TEST(SettingsFile, AFileThatCannotBeReplacedGetsTheNotSavedNoticeAndStaysAsItWas
         const std::string before = ReadFileBytes(ini);
         const DWORD kindBefore = ::GetFileAttributesA(ini.c_str());
         Board board(folder);
+        // A folder cannot be read: the board says so before it shows, and never writes there.
+        const char* refusal = c.folder ? kUnreadNotice : kNotSavedNotice;
+        if (c.folder) {
+            const DWORD starting = board.ProcessId();
+            HWND told = WaitFor([starting] { return FindDialog(starting, kNoticeCaption); });
+            ASSERT_TRUE(told);
+            EXPECT_EQ(kUnreadNotice, ItemText(told, IDC_MSG_TEXT));
+            PressEscape(told);
+        }
         ASSERT_TRUE(board.WaitForWindow());
         HWND dialog = nullptr;
         if (c.soundDialog) {
@@ -147,7 +160,7 @@ TEST(SettingsFile, AFileThatCannotBeReplacedGetsTheNotSavedNoticeAndStaysAsItWas
                                                OPEN_EXISTING, 0, nullptr);
         ASSERT_TRUE(c.folder || held != INVALID_HANDLE_VALUE);
         Click(dialog, IDOK);
-        EXPECT_EQ(kNotSavedNotice, sound_e2e::TakeNotice(board));
+        EXPECT_EQ(refusal, sound_e2e::TakeNotice(board));
         const DWORD id = board.ProcessId();
         EXPECT_FALSE(WaitFor([id] { return FindDialog(id, kNoticeCaption); }, 1500))
             << "no restart notice follows";
@@ -235,6 +248,54 @@ TEST(SettingsFile, AUtf8FileWithAMarkIsReadAsUtf8AndSavedAsUtf8)
     WaitUntil([&] { return ItemText(again.Window(), IDC_MOTTO).find("四班") != std::string::npos; },
               10000);
     EXPECT_NE(std::string::npos, ItemText(again.Window(), IDC_MOTTO).find("四班"));
+}
+
+// Today's Notepad saves new files as UTF-8 without a mark. The teacher's board shows (title,
+// days to 7 June, red digits, the typed motto, no fetch), and two saves keep one UTF-8
+// section: the changed values in UTF-8, every other line as it was, a character GBK lacks
+// included.
+TEST(SettingsFile, ANotepadUtf8FileWithoutAMarkShowsTheTeachersBoard)
+{
+    IniEntries entries = SampleSettings();
+    const std::pair<const char*, const char*> teacher[] = {
+        {"标题", "高考"}, {"年", "2027"},     {"月", "6"},   {"日", "7"},
+        {"时", "9"},      {"显示牌", "红色"}, {"自动", "0"}, {"撰写", "一段中文格言"},
+        {"签名", "中文"}};
+    for (const auto& [key, value] : teacher) entries = With(entries, key, value);
+    const std::string folder = FreshFolder("notepad");
+    // A heading with a character GBK lacks (U+1F600), which no save may touch.
+    const std::string before = Replaced(Utf8(IniText(entries)), Utf8("勉励字头=勉我自强"),
+                                        Utf8("勉励字头=勉我自强") + "\xF0\x9F\x98\x80");
+    WriteFileBytes(IniPathIn(folder), before);
+    BoardOptions options;
+    options.clockOffset = OffsetTo(2026, 12, 17, 12, 0, 0);  // 171 days and 21 hours ahead
+    options.mottoUrl = "http://127.0.0.1:9/";                // a fetch would fail and say so
+    {
+        Board board(folder, options);
+        ASSERT_TRUE(board.WaitForWindow());
+        EXPECT_EQ("高考Taviro", ItemText(board.Window(), IDC_TITLE));
+        EXPECT_EQ("\t一段中文格言\r\n\t\t\t\t\t中文", ItemText(board.Window(), IDC_MOTTO));
+        const Strip red(DigitColourOf(BoardColour::Red).bitmap);
+        auto days = [&] { return MismatchedPixels(board.Item(IDC_BOARD_DAYS), red, {1, 7, 1}); };
+        WaitUntil([&] { return days() == 0; }, 10000);
+        EXPECT_EQ(0, days()) << "171 in red";
+
+        HWND dialog = OpenSettingsDialog(board);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ("一段中文格言", ItemText(dialog, IDC_SET_OWN_MOTTO));
+        EXPECT_EQ("7", ItemText(dialog, IDC_SET_DAY));
+        SetItemText(dialog, IDC_SET_MINUTE, "30");
+        Click(dialog, IDOK);
+        EXPECT_EQ(kRestartNotice, sound_e2e::TakeNotice(board));
+        WaitUntilGone(dialog);
+        EXPECT_EQ(kRestartNotice, SaveTyped(board, IDC_SET_SIGNATURE, "初三二班"));
+    }
+    const std::string after = ReadFileBytes(IniPathIn(folder));
+    EXPECT_EQ(Replaced(Replaced(before, Utf8("分=0"), Utf8("分=30")), Utf8("签名=中文"),
+                       Utf8("签名=初三二班")),
+              after);
+    EXPECT_EQ(1u, Occurrences(after, Utf8("[屏幕计时器]")));
+    EXPECT_EQ(0u, Occurrences(after, "[屏幕计时器]")) << "no GBK section";
 }
 
 // A teacher who marks Text.ini read-only means "do not change it": the save says it did not

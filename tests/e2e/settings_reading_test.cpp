@@ -1,6 +1,6 @@
 // Text.ini as a teacher edits it by hand: the board and its settings dialog read it alike, a
-// save that changes nothing leaves the board as it was, and the file is read and edited as
-// Wine's own profile functions read and edit it.
+// save writes what the dialog showed and leaves the board as it was, and the file is read and
+// edited as Wine's own profile functions read and edit it.
 #include <winsock2.h>
 
 #include "tests/e2e/settings_support.h"
@@ -99,64 +99,96 @@ protected:
 struct UntouchedCase {
     std::string name;
     std::string bytes;
+    std::string saved;  // the file after an untouched save
 };
 
 std::vector<UntouchedCase> UntouchedCases()
 {
-    IniEntries blank;
-    for (const auto& [key, value] : SampleSettings()) blank.emplace_back(key, "");
-    std::vector<UntouchedCase> cases = {
-        {"EmptyFile", ""},
-        {"OnlyTheSection", "[屏幕计时器]\r\n"},
-        {"OneKey", "[屏幕计时器]\r\n标题=高考\r\n"},
-        {"TitleAndYear", "[屏幕计时器]\r\n标题=高考\r\n年=2027\r\n"},
-        {"EveryKeyBlank", IniText(blank)},
-    };
     const IniEntries sample = SampleSettings();
-    for (size_t i = 0; i < sample.size(); ++i) {
-        IniEntries without = sample;
-        without.erase(without.begin() + static_cast<long>(i));
-        cases.push_back({"Without" + std::to_string(i), IniText(without)});
-    }
-    return cases;
+    IniEntries sampleWithoutTexts;
+    for (const auto& [key, value] : sample)
+        if (key != "签名" && key != "撰写") sampleWithoutTexts.emplace_back(key, value);
+    return {
+        // Read as a new file, so saved as one, with the sound dialog's defaults besides.
+        {"EmptyFile", "", ""},
+        {"OnlyTheSection", "[屏幕计时器]\r\n", ""},
+        {"EveryKeyAsTheDialogWritesIt", IniText(sample), IniText(sample)},
+        // A key the dialog shows is filled in, blank as it read.
+        {"TextKeysMissing", IniText(sampleWithoutTexts),
+         IniText(sampleWithoutTexts) + "撰写=\r\n签名=\r\n"},
+    };
 }
 
-// Opening the settings and pressing 保存 without touching anything writes nothing, whatever
-// keys the file lacks or holds blank; the first five also start again to show the same board.
-TEST_F(HandEditedFile, AnUntouchedSaveChangesNothingTheBoardUses)
+// Opening the settings and pressing 保存 without touching anything writes every key of the
+// dialog as it showed it: a file that holds them so is left alone, one without keys gets the
+// whole new file, a missing key is filled in. The board after a restart is the one before.
+TEST_F(HandEditedFile, AnUntouchedSaveWritesWhatTheDialogShowed)
 {
-    const std::vector<UntouchedCase> cases = UntouchedCases();
-    for (size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        Start(cases[i].bytes, "untouched");
+    for (const UntouchedCase& c : UntouchedCases()) {
+        SCOPED_TRACE(c.name);
+        Start(c.bytes, "untouched");
         const Shown before = ShownBy(*board_);
-        EXPECT_TRUE(before.digitBoards || cases[i].name.rfind("Without", 0) == 0);
+        EXPECT_TRUE(before.digitBoards);
         SaveSettings();
-        EXPECT_EQ(cases[i].bytes, ReadFileBytes(Path()));
-        if (i >= 5) continue;
+        const std::string after = ReadFileBytes(Path());
+        if (!c.saved.empty()) {
+            EXPECT_EQ(c.saved, after);
+        }
+        for (const auto& [key, value] : SampleSettings())
+            EXPECT_NE(kMissing, ProfileValue(Path(), key.c_str())) << key;
+        EXPECT_EQ(1, Occurrences(after, kSection));
         Restart();
         EXPECT_TRUE(ShownBy(*board_) == before) << ShownBy(*board_).title;
     }
 }
 
-// The file of the report: a title and a year. The dialog shows the board's defaults for the
-// rest, and a changed month is the only key written.
-TEST_F(HandEditedFile, ACorrectionWritesOnlyThatKey)
+// The file of a report: a title and a year. The keys it lacks read blank, so the dialog shows
+// zeros and the motto-only mode; the teacher corrects the date, and the save writes all 20
+// keys of the dialog (not the sound dialog's).
+TEST_F(HandEditedFile, ACorrectionWritesEveryKeyOfTheDialog)
 {
     Start("[屏幕计时器]\r\n标题=高考\r\n年=2027\r\n");
+    EXPECT_FALSE(ShownBy(*board_).digitBoards) << "a blank mode is motto only";
     SaveSettings([](HWND dialog) {
-        EXPECT_EQ("6", ItemText(dialog, IDC_SET_MONTH));
-        EXPECT_EQ("21", ItemText(dialog, IDC_SET_DAY));
-        EXPECT_EQ("9", ItemText(dialog, IDC_SET_HOUR));
-        EXPECT_TRUE(IsChecked(dialog, IDC_SET_MODE_FULL));
-        EXPECT_TRUE(IsChecked(dialog, IDC_SET_AUTO_MOTTO));
+        EXPECT_EQ("0", ItemText(dialog, IDC_SET_MONTH));
+        EXPECT_EQ("0", ItemText(dialog, IDC_SET_DAY));
+        EXPECT_TRUE(IsChecked(dialog, IDC_SET_MODE_MOTTO));
+        EXPECT_FALSE(IsChecked(dialog, IDC_SET_AUTO_MOTTO));
         SetItemText(dialog, IDC_SET_MONTH, "7");
+        SetItemText(dialog, IDC_SET_DAY, "1");
+        Click(dialog, IDC_SET_MODE_FULL);
     });
-    EXPECT_EQ("[屏幕计时器]\r\n标题=高考\r\n年=2027\r\n月=7\r\n", ReadFileBytes(Path()));
+    const std::pair<const char*, const char*> written[] = {
+        {"标题", "高考"}, {"年", "2027"}, {"月", "7"},  {"日", "1"},    {"时", "0"},
+        {"模式", "1"},    {"自动", "0"},  {"撰写", ""}, {"显示牌", ""}, {"主标题色", "0,0,0"}};
+    for (const auto& [key, value] : written) EXPECT_EQ(value, ProfileValue(Path(), key)) << key;
+    for (const char* key : {"播放", "定时", "声时", "声分", "声秒", "声音文件"})
+        EXPECT_EQ(kMissing, ProfileValue(Path(), key)) << key;
     Restart();
     const Shown shown = ShownBy(*board_);
     EXPECT_EQ("高考Taviro", shown.title);
     EXPECT_TRUE(shown.digitBoards);
+}
+
+// Blank values on the board: a blank title colour is black, a blank 自动 the typed motto, a
+// blank mode the motto-only board; with the mode set, the title shows in its colour.
+TEST_F(HandEditedFile, BlankValuesReadAsTheyReadOnTheBoard)
+{
+    IniEntries entries = With(With(SampleSettings(), "主标题色", ""), "自动", "");
+    Start(IniText(With(entries, "模式", "")), "blank");
+    EXPECT_FALSE(ShownBy(*board_).digitBoards) << "a blank mode is motto only";
+    EXPECT_EQ("\t好好学习\r\n\t\t\t\t\t三班", ItemText(board_->Window(), IDC_MOTTO));
+
+    struct Case {
+        const char* stored;
+        COLORREF shown;
+    };
+    for (const Case& c : {Case{"", RGB(0, 0, 0)}, Case{"255,0,0", RGB(255, 0, 0)}}) {
+        SCOPED_TRACE(c.stored);
+        Start(IniText(With(entries, "主标题色", c.stored)), "blank");
+        const Capture title = SettledCapture(WindowRectOf(board_->Item(IDC_TITLE)));
+        EXPECT_GT(title.Count(c.shown), 50) << "the title's strokes";
+    }
 }
 
 // --- The file as the profile functions see it --------------------------------
@@ -190,6 +222,7 @@ TEST_P(Spelling, ReadsAndSavesAsTheProfileFunctions)
             EXPECT_EQ(ProfileValue(Path(), "年"), ItemText(dialog, IDC_SET_YEAR));
             SetItemText(dialog, IDC_SET_TITLE, saved);
             SetItemText(dialog, IDC_SET_MONTH, "7");
+            SetItemText(dialog, IDC_SET_DAY, "1");  // the file has none: 0 is refused
         });
         const std::string after = ReadFileBytes(Path());
         EXPECT_EQ(saved, ProfileValue(Path(), "标题"));

@@ -166,16 +166,16 @@ TEST_F(SettingsDialog, OpeningShowsTheSavedSettings)
 
     EXPECT_EQ((std::vector<std::string>{"期中", "中考", "高考"}), ComboItems(Item(IDC_SET_TITLE)));
     EXPECT_EQ("期中", ItemText(dialog_, IDC_SET_TITLE));
-    EXPECT_EQ((std::vector<std::string>{"蓝色", "红色", "黄色", "绿色"}),
+    EXPECT_EQ((std::vector<std::string>{"黄色", "蓝色", "红色", "黄色", "绿色"}),
               ComboItems(Item(IDC_SET_BOARD_COLOUR)));
-    EXPECT_EQ(2, ComboSelection(Item(IDC_SET_BOARD_COLOUR)));
+    EXPECT_EQ(0, ComboSelection(Item(IDC_SET_BOARD_COLOUR)));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(ValueIn(entries_, kMomentKeys[i]), ItemText(dialog_, kMomentBoxes[i]))
             << kMomentKeys[i];
     EXPECT_TRUE(IsChecked(dialog_, IDC_SET_RUN_AT_STARTUP));
-    EXPECT_TRUE(IsChecked(dialog_, IDC_SET_AUTO_MOTTO))
-        << "2 fetches the web motto, as on the board";
-    EXPECT_FALSE(IsItemEnabled(dialog_, IDC_SET_OWN_MOTTO));
+    EXPECT_FALSE(IsChecked(dialog_, IDC_SET_AUTO_MOTTO))
+        << "ticked for 1 only, though the board fetches for 2";
+    EXPECT_TRUE(IsItemEnabled(dialog_, IDC_SET_OWN_MOTTO));
     EXPECT_EQ("好好学习", ItemText(dialog_, IDC_SET_OWN_MOTTO));
     EXPECT_EQ("三班", ItemText(dialog_, IDC_SET_SIGNATURE));
     EXPECT_EQ("勉我自强", ItemText(dialog_, IDC_SET_MOTTO_HEADING));
@@ -185,14 +185,14 @@ TEST_F(SettingsDialog, OpeningShowsTheSavedSettings)
     EXPECT_NE(0, ::SendMessageA(Item(IDC_SET_SOUND), BM_GETIMAGE, IMAGE_ICON, 0)) << "speaker icon";
 }
 
-// What the board uses for a file without keys: the default target, faces, colours and mode,
-// a blank title and the green strips of a word it does not know.
+// A file without keys reads as a new file, in the dialog as on the board.
 TEST_F(SettingsDialog, FileWithoutKeysOpensWithWhatTheBoardUses)
 {
     Open({});
     const std::string shown[6] = {std::to_string(NextYear()), "6", "21", "9", "0", "0"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i], ItemText(dialog_, kMomentBoxes[i])) << i;
-    const std::pair<int, std::string> lists[] = {{IDC_SET_TITLE, ""},
+    const std::pair<int, std::string> lists[] = {{IDC_SET_TITLE, "中考"},
+                                                 {IDC_SET_BOARD_COLOUR, "黄色"},
                                                  {IDC_SET_TITLE_FONT, "黑体"},
                                                  {IDC_SET_DISPLAY_FONT, "黑体"},
                                                  {IDC_SET_MOTTO_FONT, "宋体"}};
@@ -202,7 +202,6 @@ TEST_F(SettingsDialog, FileWithoutKeysOpensWithWhatTheBoardUses)
         EXPECT_EQ(first, items[0]) << list;
         EXPECT_EQ(0, ComboSelection(Item(list))) << list;
     }
-    EXPECT_EQ(3, ComboSelection(Item(IDC_SET_BOARD_COLOUR)));
     EXPECT_TRUE(IsChecked(dialog_, IDC_SET_MODE_FULL));
     EXPECT_TRUE(IsChecked(dialog_, IDC_SET_AUTO_MOTTO));
     EXPECT_EQ(RGB(255, 255, 255), ShownColour(Item(IDC_SET_TITLE_COLOUR)));
@@ -210,24 +209,33 @@ TEST_F(SettingsDialog, FileWithoutKeysOpensWithWhatTheBoardUses)
     EXPECT_EQ(RGB(0, 255, 255), ShownColour(Item(IDC_SET_MOTTO_COLOUR)));
 }
 
-// Numbers blanked by hand open as their defaults, so the dialog saves without the teacher
-// retyping them.
-TEST_F(SettingsDialog, BlankNumbersOpenAsTheirDefaultsAndSaveAsTheyShow)
+// Values blanked by hand open as they read: numbers as 0 (which the teacher corrects before
+// saving), a black colour, the motto-only mode, the typed motto, a blank strip word first. A
+// save writes them as the dialog shows them.
+TEST_F(SettingsDialog, BlankValuesOpenAsTheyReadAndSaveAsTheyShow)
 {
     IniEntries entries = SampleSettings();
     for (const char* key : kMomentKeys) entries = With(entries, key, " ");
+    for (const char* key : {"模式", "自动", "主标题色", "显示牌"}) entries = With(entries, key, "");
     entries = With(entries, "日", "abc");
-    entries = With(entries, "模式", "");
     Open(entries);
-    const std::string shown[6] = {std::to_string(NextYear()), "6", "21", "9", "0", "0"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(shown[i], ItemText(dialog_, kMomentBoxes[i])) << i;
-    EXPECT_TRUE(IsChecked(dialog_, IDC_SET_MODE_FULL));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ("0", ItemText(dialog_, kMomentBoxes[i])) << i;
+    EXPECT_TRUE(IsChecked(dialog_, IDC_SET_MODE_MOTTO));
+    EXPECT_FALSE(IsChecked(dialog_, IDC_SET_AUTO_MOTTO));
+    EXPECT_EQ(RGB(0, 0, 0), ShownColour(Item(IDC_SET_TITLE_COLOUR)));
+    const std::vector<std::string> colours = ComboItems(Item(IDC_SET_BOARD_COLOUR));
+    ASSERT_EQ(5u, colours.size());
+    EXPECT_EQ("", colours[0]);
+    EXPECT_EQ(0, ComboSelection(Item(IDC_SET_BOARD_COLOUR)));
+
+    TypeMoment({{NextYear(), 6, 21, 9, 0, 0}});
     HWND notice = Save();
     ASSERT_TRUE(notice);
     EXPECT_EQ(kRestartNotice, ItemText(notice, IDC_MSG_TEXT));
-    EXPECT_TRUE(FileUnchanged())
-        << "each value reads as the box shows it, so it stays as it stands";
     FinishSave(notice);
+    const std::pair<const char*, const char*> written[] = {
+        {"模式", "3"}, {"自动", "0"}, {"主标题色", "0,0,0"}, {"显示牌", ""}, {"时", "9"}};
+    for (const auto& [key, value] : written) EXPECT_EQ(value, Value(key)) << key;
 }
 
 struct ModeCase {
@@ -358,9 +366,9 @@ TEST_F(SettingsDialog, ThirtyFirstOfFebruaryIsSavedAsTyped)
 
 // --- Saving and cancelling -------------------------------------------------
 
-// Every key the dialog shows is written when changed; a value that reads as what the dialog
-// shows (a colour with a fourth number, blanks before the numbers) stays as it stands.
-TEST_F(SettingsDialog, SaveWritesItsChangedKeysBeforeTheRestartNotice)
+// Every key the dialog shows is written, changed or not: colours as RGB text (a fourth number
+// and blanks go, each number keeps its low byte), before the restart notice.
+TEST_F(SettingsDialog, SaveWritesAllItsKeysBeforeTheRestartNotice)
 {
     IniEntries entries = SampleSettings();
     entries = With(entries, "主标题色", "1,2,3,4");
@@ -368,7 +376,7 @@ TEST_F(SettingsDialog, SaveWritesItsChangedKeysBeforeTheRestartNotice)
     entries = With(entries, "勉励色", "300,-1,7");
     Open(entries);
     SetItemText(dialog_, IDC_SET_TITLE, "期末");
-    SelectComboItem(Item(IDC_SET_BOARD_COLOUR), 0);
+    SelectComboItem(Item(IDC_SET_BOARD_COLOUR), 1);
     TypeMoment({{NextYear() + 1, 5, 20, 8, 30, 15}});
     SetChecked(dialog_, IDC_SET_RUN_AT_STARTUP, true);
     SetChecked(dialog_, IDC_SET_AUTO_MOTTO, true);
@@ -404,9 +412,11 @@ TEST_F(SettingsDialog, SaveWritesItsChangedKeysBeforeTheRestartNotice)
         EXPECT_NE(ValueIn(entries, key), value) << key << " must change for the check to count";
         EXPECT_EQ(value, Value(key)) << key;
     }
-    for (const char* key :
-         {"播放", "定时", "声时", "声分", "声秒", "声音文件", "主标题色", "显示区色", "勉励色"})
-        EXPECT_EQ(ValueIn(entries, key), Value(key)) << key;
+    EXPECT_EQ("1,2,3", Value("主标题色"));
+    EXPECT_EQ("12,34,56", Value("显示区色"));
+    EXPECT_EQ("44,255,7", Value("勉励色"));
+    for (const char* key : {"播放", "定时", "声时", "声分", "声秒", "声音文件"})
+        EXPECT_EQ(ValueIn(entries, key), Value(key)) << key << " belongs to the sound dialog";
 
     const std::string whileNoticeShown = ReadFileBytes(IniPath());
     FinishSave(notice);
@@ -559,7 +569,7 @@ TEST_F(SettingsDialog, FontListsOfferTheSavedFaceThenInstalledNonLatinFacesOnce)
 {
     Open(With(With(SampleSettings(), "显示区字体", "黑体"), "勉励字体", ""));
     const std::pair<int, std::string> lists[] = {
-        {IDC_SET_TITLE_FONT, "宋体"}, {IDC_SET_DISPLAY_FONT, "黑体"}, {IDC_SET_MOTTO_FONT, "宋体"}};
+        {IDC_SET_TITLE_FONT, "宋体"}, {IDC_SET_DISPLAY_FONT, "黑体"}, {IDC_SET_MOTTO_FONT, ""}};
     std::vector<std::string> firstOpening[3];
     for (int i = 0; i < 3; ++i) {
         const auto& [list, saved] = lists[i];
@@ -582,14 +592,14 @@ TEST_F(SettingsDialog, FontListsOfferTheSavedFaceThenInstalledNonLatinFacesOnce)
 
     HWND notice = Save();
     ASSERT_TRUE(notice);
-    EXPECT_EQ("", Value("勉励字体")) << "an empty face reads as the default, which the save keeps";
+    EXPECT_EQ("", Value("勉励字体")) << "an empty face is listed first and saved as it was";
     FinishSave(notice);
 }
 
 // --- Run at logon ----------------------------------------------------------
 
 enum class Stored { None, OtherExe, ThisExeElsewhere };
-enum class RunAfter { KeptOld, Absent, Created };
+enum class RunAfter { Absent, Created };
 
 struct RunCase {
     const char* name;
@@ -609,7 +619,7 @@ std::string ThisExeCommand(const std::string& folder)
 }
 
 // Logon starts what the box says: this exe in this folder when ticked, whatever the value
-// named; nothing of this exe when clear, while another board keeps its own start.
+// named; nothing when clear, whatever the value named.
 TEST_P(RunValue, FollowsTheLogonBoxOnSave)
 {
     const RunCase& c = GetParam();
@@ -627,9 +637,6 @@ TEST_P(RunValue, FollowsTheLogonBoxOnSave)
     std::string command;
     const bool exists = ReadRunValue(&command);
     switch (c.after) {
-    case RunAfter::KeptOld:
-        EXPECT_EQ(old, command);
-        break;
     case RunAfter::Absent:
         EXPECT_FALSE(exists) << command;
         break;
@@ -643,7 +650,7 @@ TEST_P(RunValue, FollowsTheLogonBoxOnSave)
 const RunCase kRunCases[] = {
     {"AnotherBoardAndTickedIsReplaced", Stored::OtherExe, true, RunAfter::Created},
     {"ThisExeElsewhereAndTickedIsReplaced", Stored::ThisExeElsewhere, true, RunAfter::Created},
-    {"AnotherBoardAndClearIsKept", Stored::OtherExe, false, RunAfter::KeptOld},
+    {"AnotherBoardAndClearIsDeleted", Stored::OtherExe, false, RunAfter::Absent},
     {"ThisExeElsewhereAndClearIsDeleted", Stored::ThisExeElsewhere, false, RunAfter::Absent},
     {"AbsentAndTickedIsCreated", Stored::None, true, RunAfter::Created},
     {"AbsentAndClearStaysAbsent", Stored::None, false, RunAfter::Absent},

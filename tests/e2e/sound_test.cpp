@@ -109,14 +109,14 @@ struct TimeCase {
     const char* written;  // what the file holds after OK
 };
 
-// The boxes show the numbers the board plays at; a value that still reads the same stays as
-// it was written, a changed one is written plain.
-TEST_F(SoundDialog, ReadsTheTimeAsNumbersAndWritesChangesPlain)
+// The boxes show the numbers the board plays at, a blank one 0; OK writes every one of them
+// plain, changed or not.
+TEST_F(SoundDialog, ReadsTheTimeAsNumbersAndWritesThemPlain)
 {
     const TimeCase cases[] = {
-        {"声时", "6点", IDC_SND_HOUR, "6", nullptr, "6点"},
-        {"声分", "07", IDC_SND_MINUTE, "7", "08", "8"},
-        {"声秒", "", IDC_SND_SECOND, "0", nullptr, ""},
+        {"声时", "6点", IDC_SND_HOUR, "6", nullptr, "6"},
+        {"声分", "05", IDC_SND_MINUTE, "5", nullptr, "5"},
+        {"声秒", "", IDC_SND_SECOND, "0", "08", "8"},
     };
     IniEntries entries = SampleSettings();
     for (const TimeCase& c : cases) entries = With(entries, c.key, c.stored);

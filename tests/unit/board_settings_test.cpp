@@ -67,9 +67,9 @@ TEST_F(BoardSettingsTest, DefaultFileGivesTheBoardsStartingLook)
     EXPECT_EQ(s.titleColour, MakeRgb(255, 255, 255));
     EXPECT_EQ(s.displayColour, MakeRgb(255, 0, 0));
     EXPECT_EQ(s.mottoColour, MakeRgb(0, 255, 255));
-    EXPECT_EQ(s.boardColour, BoardColour::Yellow);
+    EXPECT_EQ(BoardColourOf(s), BoardColour::Yellow);
     EXPECT_EQ(s.mode, DisplayMode::Full);
-    EXPECT_TRUE(s.autoMotto);
+    EXPECT_EQ(s.autoMotto, 1);
     EXPECT_FALSE(s.playSound);
     EXPECT_EQ(s.schedule, "每天");
     EXPECT_EQ(s.soundHour, 6);
@@ -98,7 +98,7 @@ TEST_F(BoardSettingsTest, EveryKeyIsReadIntoTheRecord)
             << KeyName(static_cast<SettingKey>(i));
     EXPECT_EQ(s.ownMotto, "好好学习");
     EXPECT_TRUE(s.runAtStartup);
-    EXPECT_TRUE(s.autoMotto);
+    EXPECT_EQ(s.autoMotto, 1);
 }
 
 struct MottoCase {
@@ -112,12 +112,14 @@ struct MottoCase {
 constexpr MottoCase kMottoCases[] = {
     {"0", "好好学习", "三年二班", false, "\t好好学习\r\n\t\t\t\t\t三年二班"},
     {"0", "", "", false, "\t\r\n\t\t\t\t\t"},
-    {"", "好好学习", "", true, "\t好好学习\r\n\t\t\t\t\t"},
+    {"", "好好学习", "", false, "\t好好学习\r\n\t\t\t\t\t"},
+    {"x", "好好学习", "", false, "\t好好学习\r\n\t\t\t\t\t"},
     {"1", "好好学习", "三年二班", true, "\t好好学习\r\n\t\t\t\t\t三年二班"},
     {"2", "好好学习", "", true, "\t好好学习\r\n\t\t\t\t\t"},
     {"-1", "好好学习", "", true, "\t好好学习\r\n\t\t\t\t\t"},
 };
 
+// Blank and text without a number read as 0: the typed motto.
 TEST_F(BoardSettingsTest, WebMottoIsOnForAnyNumberButZero)
 {
     for (const MottoCase& c : kMottoCases) {
@@ -126,7 +128,7 @@ TEST_F(BoardSettingsTest, WebMottoIsOnForAnyNumberButZero)
                                 .With(kOwnMotto, c.ownMotto)
                                 .With(kSignature, c.signature);
         const BoardSettings s = file.Load();
-        EXPECT_EQ(s.autoMotto, c.fetches) << c.autoMotto;
+        EXPECT_EQ(s.autoMotto != 0, c.fetches) << c.autoMotto;
         EXPECT_EQ(ComposeMotto(s.ownMotto, s.signature), c.block) << c.autoMotto;
     }
 }
@@ -152,7 +154,9 @@ TEST_F(BoardSettingsTest, BoardColourWordsPickTheStrip)
 {
     for (const ColourWordCase& c : kColourWords) {
         SettingsFile file = SettingsFile::Defaults().With(kBoardColour, c.word);
-        EXPECT_EQ(file.Load().boardColour, c.colour) << c.word;
+        const BoardSettings s = file.Load();
+        EXPECT_EQ(BoardColourOf(s), c.colour) << c.word;
+        EXPECT_EQ(s.boardColourWord, c.word) << "kept for the dialog's list";
     }
 }
 
@@ -163,7 +167,7 @@ struct ModeCase {
 
 constexpr ModeCase kModes[] = {
     {"1", DisplayMode::Full},      {"2", DisplayMode::Compact},   {"3", DisplayMode::MottoOnly},
-    {"0", DisplayMode::MottoOnly}, {"7", DisplayMode::MottoOnly}, {"", DisplayMode::Full},
+    {"0", DisplayMode::MottoOnly}, {"7", DisplayMode::MottoOnly}, {"", DisplayMode::MottoOnly},
     {"2x", DisplayMode::Compact},
 };
 
@@ -199,10 +203,8 @@ struct PlayTimeCase {
 };
 
 constexpr PlayTimeCase kPlayTimes[] = {
-    {"06", "30", "00", 6, 30, 0},
-    {"6", "30", "0", 6, 30, 0},
-    {"6点", "30分", "", 6, 30, 0},
-    {"", "", "", 6, 0, 0},
+    {"06", "30", "00", 6, 30, 0}, {"6", "30", "0", 6, 30, 0}, {"6点", "30分", "", 6, 30, 0},
+    {"", "", "", 0, 0, 0},        {"点", "x", " ", 0, 0, 0},
 };
 
 TEST_F(BoardSettingsTest, PlayTimeReadsLikeAtoi)
@@ -232,33 +234,53 @@ TEST_F(BoardSettingsTest, DayPastTheMonthsEndCarriesIntoTheNextMonth)
     EXPECT_EQ(target.GetHour(), 9);
 }
 
-// An empty file, a file without the section and every key blank give the same board: the
-// default one, except for the texts, which stay blank, and the strip colour word.
-TEST_F(BoardSettingsTest, EmptyFileGivesTheDocumentedFallbacks)
+// A file that holds none of the keys (empty, without the section) reads as a new file: the
+// default board, not an invisible one.
+TEST_F(BoardSettingsTest, AFileWithoutKeysReadsAsANewFile)
+{
+    SettingsFile file({});
+    const BoardSettings s = file.Load();
+    EXPECT_EQ(TitleShown(s), "中考Taviro");
+    EXPECT_EQ(s.titleColour, MakeRgb(255, 255, 255));
+    EXPECT_EQ(BoardColourOf(s), BoardColour::Yellow);
+    EXPECT_EQ(s.autoMotto, 1);
+    EXPECT_EQ(s.mode, DisplayMode::Full);
+    EXPECT_EQ(s.schedule, "每天");
+    EXPECT_EQ(s.soundHour, 6);
+    EXPECT_EQ(s.targetYear, 2025);
+    EXPECT_EQ(s.targetMonth, 6);
+    EXPECT_EQ(s.targetDay, 21);
+}
+
+// Every key present and blank: each reads as its form reads blank.
+TEST_F(BoardSettingsTest, EveryKeyBlankGivesTheDocumentedFallbacks)
 {
     std::map<SettingKey, std::string> blank;
     for (int i = 0; i < kKeyCount; ++i) blank[static_cast<SettingKey>(i)] = "";
-    for (const SettingsFile& source : {SettingsFile({}), SettingsFile(blank)}) {
-        SettingsFile file = source;
-        const BoardSettings s = file.Load();
-        EXPECT_EQ(TitleShown(s), "Taviro");
-        EXPECT_EQ(MottoHeadingShown(s), ":");
-        EXPECT_EQ(s.titleFont, "黑体");
-        EXPECT_EQ(s.mottoFont, "宋体");
-        EXPECT_EQ(s.titleColour, MakeRgb(255, 255, 255));
-        EXPECT_EQ(s.mottoColour, MakeRgb(0, 255, 255));
-        EXPECT_EQ(s.boardColour, BoardColour::Green);
-        EXPECT_TRUE(s.autoMotto);
-        EXPECT_EQ(ComposeMotto(s.ownMotto, s.signature), "\t\r\n\t\t\t\t\t");
-        EXPECT_EQ(s.mode, DisplayMode::Full);
-        EXPECT_FALSE(s.playSound);
-        EXPECT_EQ(s.schedule, "");
-        EXPECT_EQ(s.soundHour, 6);
-        EXPECT_EQ(s.soundFile, "");
-        EXPECT_EQ(s.targetYear, 2025);
-        EXPECT_EQ(s.targetMonth, 6);
-        EXPECT_EQ(s.targetDay, 21);
-    }
+    SettingsFile file(blank);
+    const BoardSettings s = file.Load();
+    EXPECT_EQ(TitleShown(s), "Taviro");
+    EXPECT_EQ(MottoHeadingShown(s), ":");
+    EXPECT_EQ(s.titleFont, "") << "the font mapper picks a face";
+    EXPECT_EQ(s.mottoFont, "");
+    EXPECT_EQ(s.titleColour, MakeRgb(0, 0, 0));
+    EXPECT_EQ(s.mottoColour, MakeRgb(0, 0, 0));
+    EXPECT_EQ(BoardColourOf(s), BoardColour::Green);
+    EXPECT_EQ(s.autoMotto, 0);
+    EXPECT_EQ(ComposeMotto(s.ownMotto, s.signature), "\t\r\n\t\t\t\t\t");
+    EXPECT_EQ(s.mode, DisplayMode::MottoOnly);
+    EXPECT_FALSE(s.playSound);
+    EXPECT_EQ(s.schedule, "");
+    EXPECT_EQ(s.soundHour, 0);
+    EXPECT_EQ(s.soundFile, "");
+    EXPECT_EQ(s.targetYear, 0);
+    EXPECT_EQ(s.targetMonth, 0);
+    CTime now;
+    ASSERT_TRUE(CTime::FromLocal(2024, 3, 15, 12, 0, 0, &now));
+    EXPECT_EQ(TargetMoment(s.targetYear, s.targetMonth, s.targetDay, s.targetHour, s.targetMinute,
+                           s.targetSecond, now),
+              DefaultTargetMoment(now))
+        << "a target outside the calendar counts to the default one";
 }
 
 TEST_F(BoardSettingsTest, TitleAndOddValuesAreKeptAsRead)
@@ -287,37 +309,25 @@ StoredSetting StoredFrom(const std::map<SettingKey, std::string>& held)
     };
 }
 
-// 09:00:00 on 21 June of the year after 2024.
-void ExpectDefaultTargetOf2024(const BoardSettings& s)
-{
-    EXPECT_EQ(s.targetYear, 2025);
-    EXPECT_EQ(s.targetMonth, 6);
-    EXPECT_EQ(s.targetDay, 21);
-    EXPECT_EQ(s.targetHour, 9);
-    EXPECT_EQ(s.targetMinute, 0);
-    EXPECT_EQ(s.targetSecond, 0);
-}
-
 }  // namespace
 
 // A file holding only a blank title and the mode: the title stays blank, the mode is used, and
-// every other key reads as its default (the strip colour word, like any unknown word, as green).
+// every other key reads as the same key blank.
 TEST_F(BoardSettingsTest, AKeyTheFileLacksReadsAsTheSameKeyBlank)
 {
     const BoardSettings s = ReadBoardSettings(StoredFrom({{kTitle, ""}, {kMode, "2"}}), 2024);
     EXPECT_EQ(TitleShown(s), "Taviro") << "present but empty";
     EXPECT_EQ(s.mode, DisplayMode::Compact);
     EXPECT_EQ(MottoHeadingShown(s), ":");
-    EXPECT_EQ(s.titleFont, "黑体");
-    EXPECT_EQ(s.mottoFont, "宋体");
-    EXPECT_EQ(s.titleColour, MakeRgb(255, 255, 255));
-    EXPECT_EQ(s.displayColour, MakeRgb(255, 0, 0));
-    EXPECT_EQ(s.boardColour, BoardColour::Green);
-    EXPECT_TRUE(s.autoMotto);
+    EXPECT_EQ(s.titleFont, "");
+    EXPECT_EQ(s.titleColour, MakeRgb(0, 0, 0));
+    EXPECT_EQ(s.displayColour, MakeRgb(0, 0, 0));
+    EXPECT_EQ(BoardColourOf(s), BoardColour::Green);
+    EXPECT_EQ(s.autoMotto, 0);
     EXPECT_FALSE(s.playSound);
     EXPECT_EQ(s.schedule, "");
-    EXPECT_EQ(s.soundHour, 6);
-    ExpectDefaultTargetOf2024(s);
+    EXPECT_EQ(s.soundHour, 0);
+    EXPECT_EQ(s.targetYear, 0);
 }
 
 // Each key in turn left out of a default file, or left blank in it, reads alike in every field.
@@ -341,21 +351,23 @@ TEST_F(BoardSettingsTest, EachKeyMissingReadsAsThatKeyBlank)
     }
 }
 
-// A hand-edited file with blank numbers: the board counts down to the default target in full
-// mode instead of turning invisible, and a number it holds, 0 included, counts as written.
-TEST_F(BoardSettingsTest, BlankNumbersReadAsTheirDefaultsAndZeroStaysZero)
+// Numbers and flags read as atoi reads them: blank and letters are 0, so a blank mode is the
+// motto-only board and a blank 自动 the typed motto.
+TEST_F(BoardSettingsTest, BlankNumbersReadAsZero)
 {
     const std::map<SettingKey, std::string> held = {
         {kMode, " "},  {kYear, ""},    {kMonth, "x"},    {kDay, "  "},        {kHour, ""},
         {kMinute, ""}, {kSecond, "0"}, {kAutoMotto, ""}, {kPlaySound, "abc"}, {kOwnMotto, ""}};
     const BoardSettings s = ReadBoardSettings(StoredFrom(held), 2024);
-    EXPECT_EQ(s.mode, DisplayMode::Full);
-    ExpectDefaultTargetOf2024(s);
-    EXPECT_TRUE(s.autoMotto);
+    EXPECT_EQ(s.mode, DisplayMode::MottoOnly);
+    EXPECT_EQ(s.targetYear, 0);
+    EXPECT_EQ(s.targetMonth, 0);
+    EXPECT_EQ(s.targetHour, 0);
+    EXPECT_EQ(s.autoMotto, 0);
     EXPECT_FALSE(s.playSound);
 
-    const BoardSettings zero =
-        ReadBoardSettings(StoredFrom({{kMode, "0"}, {kAutoMotto, "0"}}), 2024);
-    EXPECT_EQ(zero.mode, DisplayMode::MottoOnly);
-    EXPECT_FALSE(zero.autoMotto);
+    const BoardSettings two =
+        ReadBoardSettings(StoredFrom({{kMode, "0"}, {kAutoMotto, "2"}}), 2024);
+    EXPECT_EQ(two.mode, DisplayMode::MottoOnly);
+    EXPECT_EQ(two.autoMotto, 2) << "the board fetches; the dialog leaves its box clear";
 }

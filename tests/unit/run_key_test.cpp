@@ -6,7 +6,6 @@
 
 namespace {
 
-const char kThisExe[] = "C:\\新学年\\倒计时\\Taviro.exe";
 const char kThisCommand[] = "\"C:\\新学年\\倒计时\\Taviro.exe\" \"C:\\新学年\\倒计时\"";
 
 struct DecideCase {
@@ -28,17 +27,18 @@ const DecideCase kDecideCases[] = {
      RunKeyAction::Delete},
     {"ClearWithThisExeUnquotedDeletes", "C:\\新学年\\倒计时\\Taviro.exe", false,
      RunKeyAction::Delete},
-    {"ClearWithAnotherExeKeeps", "\"C:\\班级 文件\\倒计时\\Taviro.exe\" \"C:\\班级 文件\"", false,
-     RunKeyAction::Keep},
+    {"ClearWithAnotherExeDeletes", "\"C:\\班级 文件\\倒计时\\Taviro.exe\" \"C:\\班级 文件\"", false,
+     RunKeyAction::Delete},
+    {"ClearWithAnyTextDeletes", "notepad.exe", false, RunKeyAction::Delete},
     {"ClearWithoutAValueKeeps", nullptr, false, RunKeyAction::Keep},
 };
 
-TEST(RunKey, TheValueFollowsTheBoxForThisExe)
+TEST(RunKey, TheValueFollowsTheBox)
 {
     for (const DecideCase& c : kDecideCases) {
         const std::optional<std::string> stored =
             c.stored ? std::optional<std::string>(c.stored) : std::nullopt;
-        EXPECT_EQ(DecideRunKey(stored, c.wanted, kThisCommand, kThisExe), c.action) << c.name;
+        EXPECT_EQ(DecideRunKey(stored, c.wanted, kThisCommand), c.action) << c.name;
     }
 }
 

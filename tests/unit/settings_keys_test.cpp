@@ -1,7 +1,6 @@
 #include "core/settings_keys.h"
 
 #include "core/board_settings.h"
-#include "core/ini_text.h"
 
 #include <gtest/gtest.h>
 
@@ -55,24 +54,26 @@ struct ReadingCase {
 };
 
 constexpr ReadingCase kReadings[] = {
-    {"BlankModeIsFull", kMode, "", "1"},
-    {"SpacesInTheYearAreNextYear", kYear, "   ", "2025"},
-    {"LettersInTheHourAreNine", kHour, "abc", "9"},
-    {"BlankWebMottoFlagIsOn", kAutoMotto, "", "1"},
-    {"BlankPlayTimeIsTheDefault", kSoundHour, " ", "6"},
+    {"BlankModeIsZeroSoMottoOnly", kMode, "", "3"},
+    {"SpacesInTheYearAreZero", kYear, "   ", "0"},
+    {"LettersInTheHourAreZero", kHour, "abc", "0"},
+    {"BlankWebMottoFlagIsTheTypedMotto", kAutoMotto, "", "0"},
+    {"BlankPlayTimeIsZero", kSoundHour, " ", "0"},
     {"ZeroStaysZero", kMode, "0", "3"},
     {"ANumberIsItsLeadingDigits", kSoundHour, "6点", "6"},
+    {"ALeadingZeroIsDropped", kSoundMinute, "05", "5"},
     {"ABlankTitleStaysBlank", kTitle, "", ""},
     {"TextIsNeverANumber", kTitle, "abc", "abc"},
-    {"ABlankColourIsTheDefault", kTitleColour, "", "255,255,255"},
-    {"AColourWithoutDigitsIsTheDefault", kMottoColour, "abc", "0,255,255"},
+    {"ABlankColourIsBlack", kTitleColour, "", "0,0,0"},
+    {"AColourWithoutDigitsIsBlack", kMottoColour, "abc", "0,0,0"},
     {"AColourKeepsItsLowBytes", kMottoColour, "300,-1,7", "44,255,7"},
-    {"ABlankFaceIsTheDefault", kTitleFont, "", "黑体"},
+    {"ABlankFaceStaysBlank", kTitleFont, "", ""},
     {"AnyFaceIsKept", kTitleFont, "楷体", "楷体"},
-    {"AnUnknownStripWordIsGreen", kBoardColour, "紫色", "绿色"},
-    {"ABlankStripWordIsGreen", kBoardColour, "", "绿色"},
+    {"AnUnknownStripWordIsKept", kBoardColour, "紫色", "紫色"},
+    {"ABlankStripWordStaysBlank", kBoardColour, "", ""},
+    {"ABlankScheduleStaysBlank", kSchedule, "", ""},
     {"OnlyOneStartsAtLogon", kRunAtStartup, "2", "0"},
-    {"AnyNumberButZeroFetches", kAutoMotto, "2", "1"},
+    {"AnyWebMottoNumberIsKept", kAutoMotto, "2", "2"},
 };
 
 TEST(SettingsKeys, EachFormReadsAMissingBlankOrOddValueAsDocumented)
@@ -104,69 +105,44 @@ TEST(SettingsKeys, WhatASaveWritesReadsBackAlike)
     }
 }
 
-// An untouched record writes nothing; a changed field writes its key, and only in its own group.
-TEST(SettingsKeys, ASaveWritesOnlyWhatChangedInItsGroup)
+// Each dialog writes every key of its own, numbers as "%d", whatever changed.
+TEST(SettingsKeys, ASaveWritesEveryKeyOfItsGroup)
 {
-    const BoardSettings read = ReadBoardSettings(OnlyKey(kSoundHour, "06"), 2024);
+    const BoardSettings read = ReadBoardSettings(OnlyKey(kSoundMinute, "05"), 2024);
+    const auto settings = GroupSettings(read, KeyGroup::SettingsDialog);
+    const auto sound = GroupSettings(read, KeyGroup::SoundDialog);
+    EXPECT_EQ(settings.size(), 20u);
+    ASSERT_EQ(sound.size(), 6u);
+    EXPECT_EQ(sound[0], std::make_pair(kPlaySound, std::string("0")));
+    EXPECT_EQ(sound[1], std::make_pair(kSchedule, std::string("")));
+    EXPECT_EQ(sound[3], std::make_pair(kSoundMinute, std::string("5")));
+    std::set<SettingKey> saved;
     for (KeyGroup group : {KeyGroup::SettingsDialog, KeyGroup::SoundDialog})
-        EXPECT_TRUE(ChangedSettings(read, read, group).empty());
-
-    BoardSettings edited = read;
-    edited.targetMonth = 7;
-    edited.soundHour = 7;
-    using Pairs = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::SettingsDialog), (Pairs{{"月", "7"}}));
-    EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::SoundDialog), (Pairs{{"声时", "7"}}));
+        for (const auto& [key, value] : GroupSettings(read, group)) saved.insert(key);
+    EXPECT_EQ(saved.size(), static_cast<size_t>(kKeyCount)) << "every key of a new file";
 }
 
-// A value that reads as the record holds it stays as it stands in the file, however long,
-// quoted or spaced, or spelt with a leading zero; only the changed key is written.
-TEST(SettingsKeys, ASaveKeepsEveryValueThatReadsTheSame)
-{
-    std::string longMotto;
-    while (longMotto.size() < 10000) longMotto += "勤";
-    const std::string file =
-        "[屏幕计时器]\r\n撰写=" + longMotto + "\r\n标题 = \"高考\" \r\n声时=06\r\n签名=\r\n";
-    const BoardSettings read = ReadSettingsText(file, 2024);
-    EXPECT_EQ(read.ownMotto.size(), 1022u) << "cut at a whole character";
-    EXPECT_EQ(read.title, "高考");
-    BoardSettings edited = read;
-    edited.mode = DisplayMode::Compact;
-    using Pairs = std::vector<std::pair<std::string, std::string>>;
-    const Pairs changed = ChangedSettings(read, edited, KeyGroup::SettingsDialog);
-    EXPECT_EQ(changed, (Pairs{{"模式", "2"}}));
-    EXPECT_EQ(IniTextWith(file, kSettingsSection, changed), file + "模式=2\r\n");
-    edited.ownMotto += "!";
-    EXPECT_EQ(ChangedSettings(read, edited, KeyGroup::SettingsDialog).front().first, "撰写")
-        << "a change to a cut value is the user's";
-}
+struct RangeCase {
+    SettingKey key;
+    int lowest;
+    int highest;
+};
 
-// Every key belongs to one of the two dialogs, so each is shown and saved.
-TEST(SettingsKeys, TheDialogsTogetherSaveEveryKeyOfANewFile)
+constexpr RangeCase kRanges[] = {
+    {kYear, 2022, 2099}, {kMonth, 1, 12},       {kDay, 1, 31},
+    {kHour, 0, 23},      {kMinute, 0, 59},      {kSecond, 0, 59},
+    {kSoundHour, 0, 23}, {kSoundMinute, 0, 59}, {kSoundSecond, 0, 59},
+};
+
+// The dialogs check what is typed against these; the board reads any number.
+TEST(SettingsKeys, TheDialogsAcceptTheirRanges)
 {
-    const BoardSettings read = ReadBoardSettings(OnlyKey(kTitle, ""), 2024);
-    BoardSettings other = ReadBoardSettings(OnlyKey(kTitle, ""), 2023);
-    other.title = "x";
-    other.titleFont = "x";
-    other.displayFont = "x";
-    other.mottoFont = "x";
-    other.mottoHeading = "x";
-    other.ownMotto = "x";
-    other.signature = "x";
-    other.schedule = "x";
-    other.soundFile = "x";
-    other.targetMonth = other.targetDay = other.targetHour = other.targetMinute = 1;
-    other.targetSecond = other.soundHour = other.soundMinute = other.soundSecond = 1;
-    other.boardColour = BoardColour::Red;
-    other.autoMotto = false;
-    other.runAtStartup = true;
-    other.playSound = true;
-    other.titleColour = other.displayColour = other.mottoColour = 1;
-    other.mode = DisplayMode::Compact;
-    std::set<std::string> saved;
-    for (KeyGroup group : {KeyGroup::SettingsDialog, KeyGroup::SoundDialog})
-        for (const auto& [name, value] : ChangedSettings(read, other, group)) saved.insert(name);
-    EXPECT_EQ(saved.size(), static_cast<size_t>(kKeyCount));
+    for (const RangeCase& c : kRanges) {
+        EXPECT_EQ(DialogRange(c.key).lowest, c.lowest) << KeyName(c.key);
+        EXPECT_EQ(DialogRange(c.key).highest, c.highest) << KeyName(c.key);
+    }
+    const BoardSettings read = ReadBoardSettings(OnlyKey(kHour, "99"), 2024);
+    EXPECT_EQ(read.targetHour, 99);
 }
 
 struct DefaultCase {

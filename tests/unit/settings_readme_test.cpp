@@ -26,11 +26,11 @@ std::string Utf8FromGbk(const std::string& gbk)
     return out;
 }
 
-std::string Readme()
+std::string SettingsDocument()
 {
     std::string source = __FILE__;
     source.erase(source.rfind("tests/unit/"));
-    std::ifstream file(source + "README.md");
+    std::ifstream file(source + "docs/settings.md");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -39,17 +39,18 @@ std::string Readme()
 std::string TableLine(const KeyDescription& key)
 {
     return "| " + Utf8FromGbk(key.name) + " | " + key.form + " | " + Utf8FromGbk(key.defaultText) +
-           " | " + Utf8FromGbk(key.blankReads) + " |\n";
+           " | " + Utf8FromGbk(key.blankReads) + " | " + key.dialogAccepts + " |\n";
 }
 
 }  // namespace
 
-// The README's table of keys is the settings table in words: every line of it stands there.
-TEST(SettingsReadme, TheKeyTableIsTheSettingsTable)
+// The documented table of keys is the settings table in words: every line of it stands there.
+TEST(SettingsKeyTable, StandsInTheSettingsDocument)
 {
-    const std::string readme = Readme();
-    ASSERT_FALSE(readme.empty());
+    const std::string document = SettingsDocument();
+    ASSERT_FALSE(document.empty());
     std::string table;
     for (const KeyDescription& key : DescribeKeys()) table += TableLine(key);
-    EXPECT_NE(std::string::npos, readme.find(table)) << "expected in README.md:\n" << table;
+    EXPECT_NE(std::string::npos, document.find(table)) << "expected in docs/settings.md:\n"
+                                                       << table;
 }

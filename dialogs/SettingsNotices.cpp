@@ -1,0 +1,43 @@
+#include "dialogs/SettingsNotices.h"
+
+#include <windows.h>
+
+#include "dialogs/MyMessage.h"
+#include "dialogs/SettingsSaver.h"
+
+namespace {
+
+std::string LongPathMessage(const std::string& longPath)
+{
+    return "这个路径太长，Taviro无法完整使用它：\r\n\r\n" + longPath +
+           "\r\n\r\n设置文件Text.ini在启动时所在的文件夹中。本次使用默认设置；"
+           "设置不能保存，开机启动和重启也无法使用。\r\n"
+           "请把Taviro放到路径较短的文件夹（例如 D:\\Taviro）再启动。";
+}
+
+}  // namespace
+
+void TellSettingsAccess(SettingsAccess access, const std::string& longPath)
+{
+    switch (access) {
+    case SettingsAccess::Usable:
+        return;
+    case SettingsAccess::Unreadable: {
+        CMyMessage notice;
+        notice.Show(kSettingsUnreadNotice);
+        return;
+    }
+    case SettingsAccess::PathTooLong:
+        ::MessageBoxA(nullptr, LongPathMessage(longPath).c_str(), "Taviro",
+                      MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
+        return;
+    }
+}
+
+bool RefuseRestart(SettingsAccess access)
+{
+    if (access != SettingsAccess::PathTooLong) return false;
+    CMyMessage notice;
+    notice.Show(kPathTooLongNotice);
+    return true;
+}

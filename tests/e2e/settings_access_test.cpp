@@ -1,0 +1,335 @@
+// Text.ini that the board cannot use: held by another program at start, or in a folder too
+// deep for the file functions it uses. The teacher is told, and the file is never written
+// over nor written elsewhere.
+#include <winsock2.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "resource.h"
+#include "tests/e2e/settings_support.h"
+#include "tests/e2e/sound_support.h"
+
+namespace {
+
+using namespace settings_e2e;
+
+const char kUnreadNotice[] =
+    "Text.ini未能读取，\r\n现用默认设置，\r\n修改不会保存。\r\n文件空闲后请重启。";
+const char kTooDeepNotice[] =
+    "文件夹路径太长，\r\n无法读写Text.ini。\r\n请把程序放到\r\n路径较短的文件夹。";
+const char kRestartNotice[] = "重启程序，设置生效";
+
+std::string BoardExePath() { return std::getenv("TAVIRO_EXE"); }
+
+// Another program holding the file without sharing (tests/e2e/holder), until Release.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path)
+    {
+        static int count = 0;
+        const std::string stem = "TaviroHolder" + std::to_string(::GetCurrentProcessId()) + "_" +
+                                 std::to_string(++count);
+        m_held = ::CreateEventA(nullptr, TRUE, FALSE, (stem + "held").c_str());
+        m_release = ::CreateEventA(nullptr, TRUE, FALSE, (stem + "release").c_str());
+        std::string exe = BoardExePath();
+        exe = exe.substr(0, exe.find_last_of('\\') + 1) + "file_holder.exe";
+        std::string commandLine =
+            "\"" + exe + "\" \"" + path + "\" " + stem + "held " + stem + "release";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        if (::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
+                             CREATE_NO_WINDOW, nullptr, nullptr, &startup, &m_process))
+            ::CloseHandle(m_process.hThread);
+    }
+    ~HeldFile()
+    {
+        Release();
+        ::CloseHandle(m_held);
+        ::CloseHandle(m_release);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+
+    bool Holding() const
+    {
+        if (!m_process.hProcess) return false;
+        const HANDLE either[] = {m_held, m_process.hProcess};
+        return ::WaitForMultipleObjects(2, either, FALSE, 10000) == WAIT_OBJECT_0;
+    }
+
+    // Lets go of the file; true once the holder has ended.
+    bool Release()
+    {
+        if (!m_process.hProcess) return true;
+        ::SetEvent(m_release);
+        const bool ended = ::WaitForSingleObject(m_process.hProcess, 10000) == WAIT_OBJECT_0;
+        ::CloseHandle(m_process.hProcess);
+        m_process.hProcess = nullptr;
+        return ended;
+    }
+
+private:
+    HANDLE m_held = nullptr;
+    HANDLE m_release = nullptr;
+    PROCESS_INFORMATION m_process{};
+};
+
+// A teacher's file: everything the report lost.
+IniEntries TeacherSettings()
+{
+    IniEntries entries = SampleSettings();
+    const std::pair<const char*, const char*> teacher[] = {
+        {"标题", "高考"},       {"日", "7"},         {"显示牌", "红色"}, {"自动", "0"},
+        {"撰写", "老师的格言"}, {"签名", "初三二班"}};
+    for (const auto& [key, value] : teacher) entries = With(entries, key, value);
+    return entries;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found{};
+    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+// Presses 保存 in an open settings dialog; the notice it brings.
+std::string PressSave(const Board& board, HWND dialog)
+{
+    Click(dialog, IDOK);
+    return sound_e2e::TakeNotice(board);
+}
+
+// The notice a board shows before its window, dismissed; "" when none came.
+std::string NoticeBeforeTheBoard(const Board& board)
+{
+    const DWORD id = board.ProcessId();
+    HWND notice = WaitFor([id] { return FindDialog(id, kNoticeCaption); }, 20000);
+    if (!notice) return "";
+    const std::string text = ItemText(notice, IDC_MSG_TEXT);
+    PressEscape(notice);
+    WaitUntilGone(notice);
+    return text;
+}
+
+}  // namespace
+
+// Held at start and released later: the board shows the defaults and says once that it could
+// not read the file; its saves are refused with that notice, also once the file is free, so
+// the teacher's file keeps every byte; 重启 then reads it, and a save keeps every value.
+TEST(SettingsAccess, AFileHeldAtStartIsNotWrittenUntilARestartReadsIt)
+{
+    const std::string folder = FreshFolder("held");
+    const std::string path = folder + "\\Text.ini";
+    WriteFileBytes(path, IniText(TeacherSettings()));
+    const std::string before = ReadFileBytes(path);
+    {
+        HeldFile held(path);
+        ASSERT_TRUE(held.Holding());
+        Board board(folder);
+        EXPECT_EQ(kUnreadNotice, NoticeBeforeTheBoard(board));
+        ASSERT_TRUE(board.WaitForWindow());
+        EXPECT_EQ("中考Taviro", ItemText(board.Window(), IDC_TITLE)) << "the defaults";
+
+        HWND dialog = OpenSettingsDialog(board);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(kUnreadNotice, PressSave(board, dialog));
+        ASSERT_TRUE(held.Release());
+        EXPECT_EQ(kUnreadNotice, PressSave(board, dialog)) << "free now, but never read";
+        EXPECT_TRUE(::IsWindowVisible(dialog)) << "the dialog stays open";
+        PressEscape(dialog);
+        ASSERT_TRUE(WaitUntilGone(dialog));
+        EXPECT_EQ(before, ReadFileBytes(path));
+        EXPECT_EQ(std::vector<std::string>{"Text.ini"}, FilesIn(folder));
+
+        PostCommand(board.Window(), ID_MENU_RESTART);
+        ASSERT_TRUE(board.WaitForExit(10000));
+        Successors successors(board.ProcessId());
+        HWND successor = successors.WaitForFirst();
+        ASSERT_NE(nullptr, successor);
+        EXPECT_EQ("高考Taviro", ItemText(successor, IDC_TITLE)) << "重启 reads the file afresh";
+    }
+    Board board(folder);
+    ASSERT_TRUE(board.WaitForWindow());
+    HWND dialog = OpenSettingsDialog(board);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(kRestartNotice, PressSave(board, dialog));
+    for (const auto& [key, value] : TeacherSettings())
+        if (key.rfind("声", 0) != 0) {
+            EXPECT_EQ(value, IniValue(folder, key.c_str())) << key;
+        }
+}
+
+// Held for a moment only: the start waits for it and reads the teacher's board, silently.
+TEST(SettingsAccess, AFileHeldForAMomentIsReadOnceFree)
+{
+    const std::string folder = FreshFolder("moment");
+    const std::string path = folder + "\\Text.ini";
+    WriteFileBytes(path, IniText(TeacherSettings()));
+    HeldFile held(path);
+    ASSERT_TRUE(held.Holding());
+    Board board(folder);
+    Pause(1000);
+    ASSERT_TRUE(held.Release());
+    ASSERT_TRUE(board.WaitForWindow());
+    EXPECT_EQ("高考Taviro", ItemText(board.Window(), IDC_TITLE));
+    EXPECT_EQ(nullptr, FindDialog(board.ProcessId(), kNoticeCaption));
+}
+
+namespace {
+
+// A folder whose path is well over what the ANSI file functions take.
+std::string DeepFolder()
+{
+    std::string folder = FreshFolder("deep");
+    const std::string part = "\\" + std::string(40, 'd');
+    while (folder.size() < 300) {
+        folder += part;
+        const std::wstring wide = L"\\\\?\\" + std::wstring(folder.begin(), folder.end());
+        ::CreateDirectoryW(wide.c_str(), nullptr);
+    }
+    return folder;
+}
+
+bool DeepFileExists(const std::string& path)
+{
+    const std::wstring wide = L"\\\\?\\" + std::wstring(path.begin(), path.end());
+    return ::GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Starts the board as a shell in that folder would (`wine ./Taviro.exe`): no Win32 call takes
+// a folder or an exe this deep. Z: is the root of the Unix file system.
+bool StartFromShell(const std::string& folder, const std::string& exe)
+{
+    const auto unixPath = [](std::string path) {
+        path.erase(0, 2);
+        for (char& ch : path)
+            if (ch == '\\') ch = '/';
+        return "'" + path + "'";
+    };
+    char loader[1024] = {};
+    if (!::GetEnvironmentVariableA("WINELOADER", loader, sizeof loader)) return false;
+    std::string commandLine = "/bin/sh -c \"cd " + unixPath(folder) + " && exec '" +
+                              std::string(loader) + "' " + unixPath(exe) + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION shell{};
+    if (!::CreateProcessA("Z:\\bin\\sh", &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &shell))
+        return false;
+    ::CloseHandle(shell.hThread);
+    ::CloseHandle(shell.hProcess);
+    return true;
+}
+
+// The process of another program showing a dialog with this caption; 0 when none comes.
+DWORD WaitForProcessWithDialog(const std::string& caption)
+{
+    DWORD found = 0;
+    WaitFor([&] {
+        HWND window = ::FindWindowA("#32770", caption.c_str());
+        DWORD owner = 0;
+        if (window) ::GetWindowThreadProcessId(window, &owner);
+        if (owner == ::GetCurrentProcessId()) return HWND();
+        found = owner;
+        return window;
+    });
+    return found;
+}
+
+// Text.ini where a cut path or a missing folder would put it.
+std::string WindowsFolderFile()
+{
+    char windows[MAX_PATH] = {};
+    ::GetWindowsDirectoryA(windows, MAX_PATH);
+    return std::string(windows) + "\\Text.ini";
+}
+
+}  // namespace
+
+// A copy of the board in a folder too deep to name: it says which path is too long and what to
+// do, shows the defaults, and writes no file, neither in the folder it was started in nor
+// anywhere else; saves, the logon start and 重启 are refused with a notice, and the board
+// keeps running.
+TEST(SettingsAccess, ABoardTooDeepIsToldAndNothingIsWritten)
+{
+    const std::string deep = DeepFolder();
+    const std::string exe = deep + "\\Taviro.exe";
+    const std::string built = BoardExePath();
+    const std::wstring from(built.begin(), built.end());
+    const std::wstring to = L"\\\\?\\" + std::wstring(exe.begin(), exe.end());
+    ASSERT_TRUE(::CopyFileW(from.c_str(), to.c_str(), FALSE));
+    const std::string elsewhere = WindowsFolderFile();
+    const bool existedElsewhere = FileExists(elsewhere);
+    const std::string elsewhereBefore = existedElsewhere ? ReadFileBytes(elsewhere) : "";
+    DeleteRunValue();
+    ASSERT_TRUE(StartFromShell(deep, exe));
+    const DWORD id = WaitForProcessWithDialog("Taviro");
+    ASSERT_NE(0u, id) << "started from " << exe;
+    Board board(id);
+    HWND box = WaitFor([id] { return FindDialog(id, "Taviro"); }, 20000);
+    ASSERT_NE(nullptr, box) << "the board tells the teacher at start";
+    const std::string told = MessageBoxText(box);
+    EXPECT_NE(std::string::npos, told.find(exe.substr(exe.size() - 60))) << told;
+    EXPECT_NE(std::string::npos, told.find("较短的文件夹")) << told;
+    PostCommand(box, IDOK);
+    ASSERT_TRUE(board.WaitForWindow());
+    EXPECT_EQ("中考Taviro", ItemText(board.Window(), IDC_TITLE));
+
+    HWND dialog = OpenSettingsDialog(board);
+    ASSERT_TRUE(dialog);
+    SetChecked(dialog, IDC_SET_RUN_AT_STARTUP, true);
+    EXPECT_EQ(kTooDeepNotice, PressSave(board, dialog));
+    PressEscape(dialog);
+    ASSERT_TRUE(WaitUntilGone(dialog));
+    EXPECT_FALSE(ReadRunValue(nullptr)) << "no logon start with a cut path";
+
+    PostCommand(board.Window(), ID_MENU_RESTART);
+    EXPECT_EQ(kTooDeepNotice, sound_e2e::TakeNotice(board));
+    EXPECT_TRUE(BoardProcessesExcept(id).empty()) << "no successor";
+    EXPECT_TRUE(::IsWindow(board.Window())) << "the board keeps running";
+
+    EXPECT_FALSE(DeepFileExists(deep + "\\Text.ini"));
+    EXPECT_EQ(existedElsewhere, FileExists(elsewhere));
+    if (existedElsewhere) {
+        EXPECT_EQ(elsewhereBefore, ReadFileBytes(elsewhere));
+    }
+}
+
+// At midnight a board too deep to start its successor keeps running instead of ending, quietly:
+// it said why at its start.
+TEST(SettingsAccess, ABoardTooDeepKeepsRunningAtMidnight)
+{
+    const std::string deep = DeepFolder();
+    const std::string exe = deep + "\\Taviro.exe";
+    const std::string built = BoardExePath();
+    const std::wstring from(built.begin(), built.end());
+    const std::wstring to = L"\\\\?\\" + std::wstring(exe.begin(), exe.end());
+    ASSERT_TRUE(::CopyFileW(from.c_str(), to.c_str(), FALSE));
+    ASSERT_TRUE(StartFromShell(deep, exe));
+    const DWORD id = WaitForProcessWithDialog("Taviro");
+    ASSERT_NE(0u, id);
+    Board board(id);
+    HWND box = WaitFor([id] { return FindDialog(id, "Taviro"); });
+    ASSERT_NE(nullptr, box);
+    PostCommand(box, IDOK);
+    ASSERT_TRUE(board.WaitForWindow());
+    const RECT days = WindowRectOf(board.Item(IDC_BOARD_DAYS));
+    const Capture before = SettledCapture(days);
+    ClockShift beforeMidnight(OffsetTo(2027, 5, 20, 23, 59, 57));
+    ASSERT_TRUE(WaitUntil([&] { return !SettledCapture(days).SameAs(before); }, 10000))
+        << "the board's clock moved";
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 6)) << "ticking past midnight";
+    EXPECT_FALSE(board.ReportIfDead());
+    EXPECT_TRUE(BoardProcessesExcept(id).empty()) << "no successor";
+    EXPECT_EQ(nullptr, FindDialog(id, kNoticeCaption)) << "nobody is there at midnight to read one";
+}

@@ -1,0 +1,166 @@
+#include "core/settings_document.h"
+
+#include <iconv.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/board_settings.h"
+#include "core/text_form.h"
+
+namespace {
+
+// As the system converts: a character the target lacks becomes "?".
+std::string Convert(const std::string& text, const char* to, const char* from)
+{
+    iconv_t convert = iconv_open(to, from);
+    if (convert == reinterpret_cast<iconv_t>(-1)) return "!";
+    std::string in = text;
+    std::string out;
+    char* source = &in[0];
+    size_t left = in.size();
+    while (left > 0) {
+        char buffer[64];
+        char* target = buffer;
+        size_t room = sizeof buffer;
+        if (iconv(convert, &source, &left, &target, &room) == static_cast<size_t>(-1) &&
+            errno == EILSEQ) {
+            out.append(buffer, target);
+            out += '?';
+            // Past one UTF-8 character, or one byte of anything else.
+            size_t skip = 1;
+            while (skip < left && (static_cast<unsigned char>(source[skip]) & 0xC0) == 0x80) ++skip;
+            source += skip;
+            left -= skip;
+            continue;
+        }
+        out.append(buffer, target);
+    }
+    iconv_close(convert);
+    return out;
+}
+
+CodePages TestCodePages()
+{
+    return {[](const std::string& utf8) { return Convert(utf8, "GBK", "UTF-8"); },
+            [](const std::string& gbk) { return Convert(gbk, "UTF-8", "GBK"); }};
+}
+
+std::string Utf8(const std::string& gbk) { return Convert(gbk, "UTF-8", "GBK"); }
+
+std::string Utf16(const std::string& gbk, bool bigEndian)
+{
+    const std::string mark = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    return mark + Convert(gbk, bigEndian ? "UTF-16BE" : "UTF-16LE", "GBK");
+}
+
+// The file of a teacher who saved with today's Notepad: GBK literals here, as the program's.
+const std::string kTeacherFile =
+    "[屏幕计时器]\r\n标题=高考\r\n年=2027\r\n月=6\r\n日=7\r\n显示牌=红色\r\n自动=0\r\n"
+    "撰写=一段中文格言\r\n签名=中文\r\n";
+
+struct FormCase {
+    const char* name;
+    std::string bytes;
+    TextForm form;
+};
+
+TEST(SettingsDocument, TheHeaderTellsTheFormAndTheValuesReadAlike)
+{
+    const FormCase cases[] = {
+        {"Gbk", kTeacherFile, TextForm::Ansi},
+        {"Utf8WithoutMark", Utf8(kTeacherFile), TextForm::Utf8WithoutMark},
+        {"Utf8WithMark", "\xEF\xBB\xBF" + Utf8(kTeacherFile), TextForm::Utf8},
+        {"Utf16LittleEndian", Utf16(kTeacherFile, false), TextForm::Utf16LittleEndian},
+        {"Utf16BigEndian", Utf16(kTeacherFile, true), TextForm::Utf16BigEndian},
+    };
+    for (const FormCase& c : cases) {
+        const SettingsDocument document(c.bytes, TestCodePages());
+        EXPECT_EQ(document.Form(), c.form) << c.name;
+        EXPECT_EQ(document.Value(kTitle), std::optional<std::string>("高考")) << c.name;
+        const BoardSettings s = ReadBoardSettings(document.Reader(), 2026);
+        EXPECT_EQ(s.targetDay, 7) << c.name;
+        EXPECT_EQ(BoardColourOf(s), BoardColour::Red) << c.name;
+        EXPECT_EQ(s.autoMotto, 0) << c.name;
+        EXPECT_EQ(s.ownMotto, "一段中文格言") << c.name;
+        EXPECT_EQ(document.Bytes(), c.bytes) << c.name << ": nothing set, nothing changed";
+    }
+}
+
+// "联通" in GBK is also well-formed UTF-8; the header, not a guess, says GBK.
+TEST(SettingsDocument, AGbkFileThatLooksLikeUtf8StaysGbk)
+{
+    const SettingsDocument document("[屏幕计时器]\r\n标题=联通\r\n", TestCodePages());
+    EXPECT_EQ(document.Form(), TextForm::Ansi);
+    EXPECT_EQ(document.Value(kTitle), std::optional<std::string>("联通"));
+}
+
+// Earlier builds appended a GBK section to a UTF-8 file; the first header decides.
+TEST(SettingsDocument, TheFirstHeaderDecides)
+{
+    const std::string utf8First = Utf8(kTeacherFile) + "[屏幕计时器]\r\n分=30\r\n";
+    const SettingsDocument a(utf8First, TestCodePages());
+    EXPECT_EQ(a.Form(), TextForm::Utf8WithoutMark);
+    EXPECT_EQ(a.Value(kTitle), std::optional<std::string>("高考"));
+    EXPECT_EQ(a.Value(kMinute), std::nullopt);
+
+    const std::string gbkFirst = "[屏幕计时器]\r\n分=30\r\n" + Utf8(kTeacherFile);
+    const SettingsDocument b(gbkFirst, TestCodePages());
+    EXPECT_EQ(b.Form(), TextForm::Ansi);
+    EXPECT_EQ(b.Value(kMinute), std::optional<std::string>("30"));
+    EXPECT_EQ(b.Value(kTitle), std::nullopt);
+}
+
+TEST(SettingsDocument, WithoutAHeaderTheFileHoldsNoKeys)
+{
+    const std::string files[] = {"", "标题=高考\r\n", "[其他]\r\n标题=高考\r\n",
+                                 "\xEF\xBB\xBF" + Utf8("[其他]\r\n"), std::string("\xFF\xFE", 2)};
+    for (const std::string& bytes : files) {
+        const SettingsDocument document(bytes, TestCodePages());
+        EXPECT_FALSE(HoldsAnySetting(document.Reader())) << bytes;
+        EXPECT_EQ(ReadBoardSettings(document.Reader(), 2026).title, "中考") << "as a new file";
+    }
+}
+
+// A save sets every key of its dialog; what already reads so keeps its bytes, whatever its form.
+TEST(SettingsDocument, AnUnchangedValueKeepsItsBytes)
+{
+    std::string longMotto;
+    while (longMotto.size() < 3000) longMotto += "勤";
+    // U+1F600 has no GBK form: it reads as "?".
+    const std::string file = Utf8("[屏幕计时器]\n签名=三年二班") + "\xF0\x9F\x98\x80\n" +
+                             Utf8("撰写=" + longMotto + "\n标题 = \"高考\" \n声分=05\n");
+    SettingsDocument document(file, TestCodePages());
+    ASSERT_EQ(document.Form(), TextForm::Utf8WithoutMark);
+    EXPECT_EQ(document.Value(kSignature), std::optional<std::string>("三年二班?"));
+    EXPECT_EQ(document.Value(kOwnMotto)->size(), kLongestValue - 1) << "cut at a whole character";
+    const BoardSettings read = ReadBoardSettings(document.Reader(), 2026);
+    for (const auto& [key, value] : GroupSettings(read, KeyGroup::SettingsDialog))
+        if (key == kSignature || key == kOwnMotto || key == kTitle) document.Set(key, value);
+    EXPECT_EQ(document.Bytes(), file);
+
+    document.Set(kSoundMinute, "5");
+    document.Set(kSignature, "初三");
+    document.Set(kMode, "2");
+    EXPECT_EQ(document.Bytes(), Utf8("[屏幕计时器]\n签名=初三\n撰写=" + longMotto +
+                                     "\n标题 = \"高考\" \n声分=5\n模式=2\n"))
+        << "one section, in UTF-8, with the file's line ends";
+}
+
+TEST(SettingsDocument, ASetKeepsTheUtf16Form)
+{
+    for (bool bigEndian : {false, true}) {
+        SettingsDocument document(Utf16(kTeacherFile, bigEndian), TestCodePages());
+        document.Set(kMinute, "30");
+        EXPECT_EQ(document.Bytes(), Utf16(kTeacherFile + "分=30\r\n", bigEndian)) << bigEndian;
+    }
+}
+
+TEST(SettingsDocument, Utf16ThatIsNoWholeTextIsNotWritten)
+{
+    const SettingsDocument document(Utf16(kTeacherFile, false) + "x", TestCodePages());
+    EXPECT_FALSE(document.Writable());
+    EXPECT_TRUE(SettingsDocument(Utf16(kTeacherFile, false), TestCodePages()).Writable());
+}
+
+}  // namespace
