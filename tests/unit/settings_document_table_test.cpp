@@ -9,7 +9,7 @@
 
 namespace {
 
-// The table's texts are GBK, as the program's literals are; the README is UTF-8.
+// The table's texts are GBK, as the program's literals are; the document is UTF-8.
 std::string Utf8FromGbk(const std::string& gbk)
 {
     iconv_t convert = iconv_open("UTF-8", "GBK");
