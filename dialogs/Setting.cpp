@@ -40,19 +40,15 @@ void CSetting::BindControls()
 void CSetting::DoDataExchange(DataExchange& dx)
 {
     BindControls();
-    const auto number = [&dx](int id, int& value, SettingKey key) {
-        const NumberRange range = DialogRange(key);
-        dx.Int(id, value, range.lowest, range.highest);
-    };
-    number(IDC_SET_YEAR, m_nYear, kYear);
-    number(IDC_SET_MONTH, m_nMonth, kMonth);
-    number(IDC_SET_DAY, m_nDay, kDay);
-    number(IDC_SET_HOUR, m_nHour, kHour);
-    number(IDC_SET_MINUTE, m_nMinute, kMinute);
+    dx.Int(IDC_SET_YEAR, m_nYear, kYear);
+    dx.Int(IDC_SET_MONTH, m_nMonth, kMonth);
+    dx.Int(IDC_SET_DAY, m_nDay, kDay);
+    dx.Int(IDC_SET_HOUR, m_nHour, kHour);
+    dx.Int(IDC_SET_MINUTE, m_nMinute, kMinute);
     dx.Text(IDC_SET_OWN_MOTTO, m_strOwnMotto);
     dx.Check(IDC_SET_AUTO_MOTTO, m_bAutoMotto);
     dx.Text(IDC_SET_SIGNATURE, m_strSignature);
-    number(IDC_SET_SECOND, m_nSecond, kSecond);
+    dx.Int(IDC_SET_SECOND, m_nSecond, kSecond);
     dx.Check(IDC_SET_RUN_AT_STARTUP, m_bRunAtStartup);
     dx.Text(IDC_SET_MOTTO_HEADING, m_strMottoHeading);
 }

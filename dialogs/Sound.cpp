@@ -39,13 +39,9 @@ INT_PTR CSound::Show(const BoardSettings& settings, HWND owner)
 void CSound::DoDataExchange(DataExchange& dx)
 {
     dx.Check(IDC_SND_PLAY, m_bPlay);
-    const auto number = [&dx](int id, int& value, SettingKey key) {
-        const NumberRange range = DialogRange(key);
-        dx.Int(id, value, range.lowest, range.highest);
-    };
-    number(IDC_SND_HOUR, m_nHour, kSoundHour);
-    number(IDC_SND_MINUTE, m_nMinute, kSoundMinute);
-    number(IDC_SND_SECOND, m_nSecond, kSoundSecond);
+    dx.Int(IDC_SND_HOUR, m_nHour, kSoundHour);
+    dx.Int(IDC_SND_MINUTE, m_nMinute, kSoundMinute);
+    dx.Int(IDC_SND_SECOND, m_nSecond, kSoundSecond);
     dx.Text(IDC_SND_FILE_SHOWN, m_strFileShown);
     dx.Text(IDC_SND_ELAPSED, m_strElapsed);
 }

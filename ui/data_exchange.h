@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/settings_keys.h"
+
 class DataExchange {
 public:
     DataExchange(HWND dialog, bool saveAndValidate) : m_dialog(dialog), m_save(saveAndValidate) {}
@@ -15,6 +17,12 @@ public:
     void Text(int id, std::string& value);
     // An integer box with its range; the range is checked only when saving.
     void Int(int id, int& value, int minValue, int maxValue);
+    // An integer box for a key of Text.ini, with the range the dialogs accept for it.
+    void Int(int id, int& value, SettingKey key)
+    {
+        const NumberRange range = DialogRange(key);
+        Int(id, value, range.lowest, range.highest);
+    }
     void Check(int id, BOOL& value);
 
 private:

@@ -113,15 +113,25 @@ TEST(BoardStart, TwoStartsAtOnceInANewFolderGiveTwoBoards)
     }
 }
 
+namespace {
+
+// The start's place: 5 pixels in from the top right corner of the screen.
+void ExpectTopRight(HWND board)
+{
+    const RECT window = WindowRectOf(board);
+    RECT client{};
+    ::GetClientRect(board, &client);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN) - 5 - client.right, window.left);
+    EXPECT_EQ(5, window.top);
+}
+
+}  // namespace
+
 TEST(BoardWindow, SitsTopRightLayeredWithWhiteKeyAndNoTaskbarButton)
 {
     Board board(FreshFolder("placement"));
     ASSERT_TRUE(board.WaitForWindow());
-    const RECT window = WindowRectOf(board.Window());
-    RECT client{};
-    ::GetClientRect(board.Window(), &client);
-    EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN) - 5 - client.right, window.left);
-    EXPECT_EQ(5, window.top);
+    ExpectTopRight(board.Window());
 
     const LONG exStyle = ::GetWindowLongA(board.Window(), GWL_EXSTYLE);
     EXPECT_TRUE(exStyle & WS_EX_LAYERED);
@@ -332,9 +342,5 @@ TEST(BoardPlace, AStoredPlaceIsNotRead)
         settings_e2e::With(settings_e2e::SampleSettings(), "窗口左", "100"), "窗口上", "120");
     Board board(FolderWithSettings("stored-place", entries));
     ASSERT_TRUE(board.WaitForWindow());
-    const RECT window = WindowRectOf(board.Window());
-    RECT client{};
-    ::GetClientRect(board.Window(), &client);
-    EXPECT_EQ(::GetSystemMetrics(SM_CXSCREEN) - 5 - client.right, window.left);
-    EXPECT_EQ(5, window.top);
+    ExpectTopRight(board.Window());
 }

@@ -12,6 +12,8 @@
 // A fresh, empty folder for one test (Windows path, no trailing backslash).
 std::string FreshFolder(const std::string& name);
 std::string ReadFileBytes(const std::string& path);
+// The names of the files in a folder, "." and ".." left out.
+std::vector<std::string> FilesIn(const std::string& folder);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 // Where a board keeps the chalkboards it drew (the driver and the boards it

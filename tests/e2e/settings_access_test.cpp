@@ -88,20 +88,6 @@ IniEntries TeacherSettings()
     return entries;
 }
 
-std::vector<std::string> FilesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found{};
-    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = found.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
-    return names;
-}
-
 // Presses 保存 in an open settings dialog; the notice it brings.
 std::string PressSave(const Board& board, HWND dialog)
 {
@@ -206,6 +192,15 @@ bool DeepFileExists(const std::string& path)
     return ::GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// A copy of the built board at a path too long for the ANSI functions.
+bool CopyBoardTo(const std::string& exe)
+{
+    const std::string built = BoardExePath();
+    const std::wstring from(built.begin(), built.end());
+    const std::wstring to = L"\\\\?\\" + std::wstring(exe.begin(), exe.end());
+    return ::CopyFileW(from.c_str(), to.c_str(), FALSE) != FALSE;
+}
+
 // Starts the board as a shell in that folder would (`wine ./Taviro.exe`): no Win32 call takes
 // a folder or an exe this deep. Z: is the root of the Unix file system.
 bool StartFromShell(const std::string& folder, const std::string& exe)
@@ -264,10 +259,7 @@ TEST(SettingsAccess, ABoardTooDeepIsToldAndNothingIsWritten)
 {
     const std::string deep = DeepFolder();
     const std::string exe = deep + "\\Taviro.exe";
-    const std::string built = BoardExePath();
-    const std::wstring from(built.begin(), built.end());
-    const std::wstring to = L"\\\\?\\" + std::wstring(exe.begin(), exe.end());
-    ASSERT_TRUE(::CopyFileW(from.c_str(), to.c_str(), FALSE));
+    ASSERT_TRUE(CopyBoardTo(exe));
     const std::string elsewhere = WindowsFolderFile();
     const bool existedElsewhere = FileExists(elsewhere);
     const std::string elsewhereBefore = existedElsewhere ? ReadFileBytes(elsewhere) : "";
@@ -311,10 +303,7 @@ TEST(SettingsAccess, ABoardTooDeepKeepsRunningAtMidnight)
 {
     const std::string deep = DeepFolder();
     const std::string exe = deep + "\\Taviro.exe";
-    const std::string built = BoardExePath();
-    const std::wstring from(built.begin(), built.end());
-    const std::wstring to = L"\\\\?\\" + std::wstring(exe.begin(), exe.end());
-    ASSERT_TRUE(::CopyFileW(from.c_str(), to.c_str(), FALSE));
+    ASSERT_TRUE(CopyBoardTo(exe));
     ASSERT_TRUE(StartFromShell(deep, exe));
     const DWORD id = WaitForProcessWithDialog("Taviro");
     ASSERT_NE(0u, id);

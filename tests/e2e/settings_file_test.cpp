@@ -23,21 +23,6 @@ const char kUnreadNotice[] =
 
 std::string IniPathIn(const std::string& folder) { return folder + "\\Text.ini"; }
 
-// The names of the files in a folder, "." and ".." left out.
-std::vector<std::string> FilesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found{};
-    HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        const std::string name = found.cFileName;
-        if (name != "." && name != "..") names.push_back(name);
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
-    return names;
-}
-
 // A board on the sample settings whose settings dialog holds a new title, ready to save.
 struct SaveUnderWay {
     std::string folder = FreshFolder("save");
