@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "resource.h"
+#include "tests/e2e/http_server.h"
 #include "tests/e2e/settings_support.h"
 #include "tests/e2e/sound_support.h"
 
@@ -213,8 +214,10 @@ bool StartFromShell(const std::string& folder, const std::string& exe)
     };
     char loader[1024] = {};
     if (!::GetEnvironmentVariableA("WINELOADER", loader, sizeof loader)) return false;
-    std::string commandLine = "/bin/sh -c \"cd " + unixPath(folder) + " && exec '" +
-                              std::string(loader) + "' " + unixPath(exe) + "\"";
+    // The board fetches the sentence before it shows: from the tests' server, as every board.
+    std::string commandLine = "/bin/sh -c \"cd " + unixPath(folder) + " && TAVIRO_MOTTO_URL='" +
+                              DefaultMottoServer().Url() + "' exec '" + std::string(loader) + "' " +
+                              unixPath(exe) + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION shell{};
