@@ -199,23 +199,6 @@ void CCreditScroller::FetchNextLine(BOOL& measure)
     m_nEntered = 0;
 }
 
-RECT CCreditScroller::ClientRect() const
-{
-    RECT client{};
-    ::GetClientRect(m_hWnd, &client);
-    return client;
-}
-
-// The centred band as wide as the widest line measured so far: only it
-// scrolls and only it is laid over the background.
-RECT CCreditScroller::StripOf(const RECT& client) const
-{
-    RECT strip = client;
-    strip.left = (client.right - client.left - m_nMaxWidth) / 2;
-    strip.right = strip.left + m_nMaxWidth;
-    return strip;
-}
-
 void CCreditScroller::OnPaint()
 {
     PaintDC paint(m_hWnd);

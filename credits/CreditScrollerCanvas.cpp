@@ -1,6 +1,6 @@
-// The drawing of the credits control: one scroll step of the canvas, its
-// composition over the tiled background, pictures, fills and the lines
-// standing still.
+// The drawing of the credits control: the client area and the scrolling strip
+// it draws into, one scroll step of the canvas, its composition over the tiled
+// background, pictures, fills and the lines standing still.
 #include <algorithm>
 #include <cstdlib>
 
@@ -68,6 +68,23 @@ void OverlayKeyed(HDC base, int x, int y, HDC source, int width, int height, COL
 }
 
 }  // namespace
+
+RECT CCreditScroller::ClientRect() const
+{
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    return client;
+}
+
+// The centred band as wide as the widest line measured so far: only it
+// scrolls and only it is laid over the background.
+RECT CCreditScroller::StripOf(const RECT& client) const
+{
+    RECT strip = client;
+    strip.left = (client.right - client.left - m_nMaxWidth) / 2;
+    strip.right = strip.left + m_nMaxWidth;
+    return strip;
+}
 
 void CCreditScroller::AdvanceCanvas(HDC dc, const RECT& client, RECT& strip, BOOL measure)
 {

@@ -4,6 +4,7 @@
 
 #include "core/picture_table.h"
 #include "resource.h"
+#include "ui/combo_box.h"
 #include "ui/data_exchange.h"
 
 CSetting::CSetting(const BoardSettings& settings, bool boardPlaysSound, SettingsSaver save)
@@ -15,13 +16,6 @@ CSetting::CSetting(const BoardSettings& settings, bool boardPlaysSound, Settings
 }
 
 CSetting::~CSetting() = default;
-
-void CSetting::AddItem(HWND comboBox, const std::string& text)
-{
-    ::SendMessageA(comboBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-}
-
-void CSetting::SelectFirstItem(HWND comboBox) { ::SendMessageA(comboBox, CB_SETCURSEL, 0, 0); }
 
 void CSetting::BindControls()
 {
@@ -74,15 +68,15 @@ BOOL CSetting::OnInitDialog()
 // without a choice writes it back as it was.
 void CSetting::FillChoiceLists()
 {
-    AddItem(m_cbTitle, m_settings.title);
-    AddItem(m_cbTitle, "中考");
-    AddItem(m_cbTitle, "高考");
-    SelectFirstItem(m_cbTitle);
+    AddComboItem(m_cbTitle, m_settings.title);
+    AddComboItem(m_cbTitle, "中考");
+    AddComboItem(m_cbTitle, "高考");
+    SelectFirstComboItem(m_cbTitle);
 
     // The stored word first and chosen, as the teacher left it, then every colour's word.
-    AddItem(m_cbBoardColour, m_settings.boardColourWord);
-    for (const DigitColour& colour : kDigitColours) AddItem(m_cbBoardColour, colour.word);
-    SelectFirstItem(m_cbBoardColour);
+    AddComboItem(m_cbBoardColour, m_settings.boardColourWord);
+    for (const DigitColour& colour : kDigitColours) AddComboItem(m_cbBoardColour, colour.word);
+    SelectFirstComboItem(m_cbBoardColour);
 }
 
 void CSetting::ReadTargetMoment()

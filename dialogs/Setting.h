@@ -33,8 +33,6 @@ protected:
 
 private:
     void BindControls();
-    static void AddItem(HWND comboBox, const std::string& text);
-    static void SelectFirstItem(HWND comboBox);
 
     // Opening (Setting.cpp)
     void FillChoiceLists();

@@ -4,6 +4,7 @@
 
 #include "core/font_filter.h"
 #include "dialogs/Setting.h"
+#include "ui/combo_box.h"
 #include "ui/gdi.h"
 
 namespace {
@@ -32,15 +33,15 @@ std::vector<std::string> CSetting::InstalledFontNames(HWND window)
 // rest keep the order the system gives them.
 void CSetting::FillFontLists()
 {
-    AddItem(m_cbTitleFont, m_settings.titleFont);
-    AddItem(m_cbDisplayFont, m_settings.displayFont);
-    AddItem(m_cbMottoFont, m_settings.mottoFont);
+    AddComboItem(m_cbTitleFont, m_settings.titleFont);
+    AddComboItem(m_cbDisplayFont, m_settings.displayFont);
+    AddComboItem(m_cbMottoFont, m_settings.mottoFont);
     for (const std::string& name : InstalledFontNames(::GetActiveWindow())) {
-        AddItem(m_cbTitleFont, name);
-        AddItem(m_cbDisplayFont, name);
-        AddItem(m_cbMottoFont, name);
+        AddComboItem(m_cbTitleFont, name);
+        AddComboItem(m_cbDisplayFont, name);
+        AddComboItem(m_cbMottoFont, name);
     }
-    SelectFirstItem(m_cbTitleFont);
-    SelectFirstItem(m_cbDisplayFont);
-    SelectFirstItem(m_cbMottoFont);
+    SelectFirstComboItem(m_cbTitleFont);
+    SelectFirstComboItem(m_cbDisplayFont);
+    SelectFirstComboItem(m_cbMottoFont);
 }

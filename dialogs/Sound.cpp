@@ -9,13 +9,7 @@ namespace {
 
 const int kSettingControls[] = {IDC_SND_SCHEDULE, IDC_SND_RECORD_OWN, IDC_SND_USE_FILE,
                                 IDC_SND_HOUR,     IDC_SND_MINUTE,     IDC_SND_SECOND};
-const int kRecorderButtons[] = {IDC_SND_RECORD, IDC_SND_PAUSE, IDC_SND_SAVE};
 const char* const kScheduleWords[] = {"每天", "工作日[周一至周五]", "终点前24小时"};
-
-void SetButtonIcon(HWND button, const IconResource& icon)
-{
-    ::SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon.Get()));
-}
 
 }  // namespace
 
@@ -85,23 +79,6 @@ void CSound::FillScheduleList(const std::string& stored)
 void CSound::EnableSettingControls(bool enable) const
 {
     for (int id : kSettingControls) EnableItem(id, enable);
-}
-
-void CSound::EnableRecorderButtons(bool enable) const
-{
-    for (int id : kRecorderButtons) EnableItem(id, enable);
-}
-
-void CSound::ShowButtonIcons() const
-{
-    SetButtonIcon(GetDlgItem(IDC_SND_RECORD), m_iconRecord);
-    SetButtonIcon(GetDlgItem(IDC_SND_PAUSE), m_iconPause);
-    SetButtonIcon(GetDlgItem(IDC_SND_SAVE), m_iconSave);
-}
-
-void CSound::ShowPauseIcon(const IconResource& icon) const
-{
-    SetButtonIcon(GetDlgItem(IDC_SND_PAUSE), icon);
 }
 
 bool CSound::OnCommand(int id, int notifyCode, HWND control)

@@ -38,8 +38,6 @@ private:
     void ReadSoundSettings();
     void FillScheduleList(const std::string& stored);
     void EnableSettingControls(bool enable) const;
-    void EnableRecorderButtons(bool enable) const;
-    void ShowButtonIcons() const;
     void OnCheckPlay();
     void OnRecordOwn();
     BoardSettings EditedSettings() const;
@@ -50,6 +48,9 @@ private:
     void ShowStateBoxes() const;
 
     // Recorder (SoundRecording.cpp)
+    void EnableRecorderButtons(bool enable) const;
+    void ShowButtonIcons() const;
+    void ShowPauseIcon(const IconResource& icon) const;
     bool OpenRecorder();
     void OnRecord();
     void OnPause();
@@ -58,7 +59,6 @@ private:
     void DropSoundlessRecording(EarlierRecording& earlier);
     void FinishSave();
     void ShowElapsed();
-    void ShowPauseIcon(const IconResource& icon) const;
     void Notify(const std::string& text);
 
     const bool m_bBoardPlaysSound;

@@ -1,11 +1,12 @@
-// The recorder row of the sound dialog: start, pause or resume, save as
-// .\text.wav, and the elapsed seconds.
+// The recorder row of the sound dialog: its buttons and their icons, start,
+// pause or resume, save as .\text.wav, and the elapsed seconds.
 #include "dialogs/Sound.h"
 #include "dialogs/RecordingFile.h"
 #include "resource.h"
 
 namespace {
 
+const int kRecorderButtons[] = {IDC_SND_RECORD, IDC_SND_PAUSE, IDC_SND_SAVE};
 const UINT_PTR kElapsedTimer = 1;
 const UINT kElapsedPeriodMs = 1000;
 const char kNoRecording[] = "当前无录制";
@@ -16,7 +17,29 @@ const char kNothingRecorded[] = "没有录到声音，请检查麦克风。";
 // For a failure the system has no words for.
 const char kNotSaved[] = "保存失败！";
 
+void SetButtonIcon(HWND button, const IconResource& icon)
+{
+    ::SendMessageA(button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon.Get()));
+}
+
 }  // namespace
+
+void CSound::EnableRecorderButtons(bool enable) const
+{
+    for (int id : kRecorderButtons) EnableItem(id, enable);
+}
+
+void CSound::ShowButtonIcons() const
+{
+    SetButtonIcon(GetDlgItem(IDC_SND_RECORD), m_iconRecord);
+    SetButtonIcon(GetDlgItem(IDC_SND_PAUSE), m_iconPause);
+    SetButtonIcon(GetDlgItem(IDC_SND_SAVE), m_iconSave);
+}
+
+void CSound::ShowPauseIcon(const IconResource& icon) const
+{
+    SetButtonIcon(GetDlgItem(IDC_SND_PAUSE), icon);
+}
 
 void CSound::Notify(const std::string& text) { m_dlgMessage.Show(text); }
 
