@@ -6,7 +6,6 @@ std::string TitleShown(const BoardSettings& settings) { return settings.title + 
 
 std::string MottoHeadingShown(const BoardSettings& settings) { return settings.mottoHeading + ":"; }
 
-
 BoardColour BoardColourOf(const BoardSettings& settings)
 {
     return BoardColourFromWord(settings.boardColourWord);
