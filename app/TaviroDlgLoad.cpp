@@ -29,7 +29,7 @@ void CTaviroDlg::LoadSettings()
     const LoadedSettings loaded = ReadSettingsFile(kReadPatienceMs);
     m_settings = loaded.settings;
     m_settingsAccess = loaded.access;
-    TellSettingsAccess(loaded.access, PathTooLongForAnsi());
+    TellSettingsAccess(loaded.access, loaded.longPath);
     m_tmTarget = TargetMoment(m_settings.targetYear, m_settings.targetMonth, m_settings.targetDay,
                               m_settings.targetHour, m_settings.targetMinute,
                               m_settings.targetSecond, CTime::GetCurrentTime());

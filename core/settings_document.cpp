@@ -25,6 +25,7 @@ SettingsDocument::SettingsDocument(const std::string& bytes, CodePages codePages
     if (IsUtf16(marked)) {
         m_form = marked;
         m_writable = UnicodeFileText(bytes, marked, &m_text);
+        ReadEntries();
         return;
     }
     const bool utf8Marked = marked == TextForm::Utf8;
@@ -42,6 +43,7 @@ SettingsDocument::SettingsDocument(const std::string& bytes, CodePages codePages
     }
     // A GBK section after a UTF-8 mark keeps the mark as bytes of its own.
     m_text = m_form == TextForm::Utf8 ? unmarked : bytes;
+    ReadEntries();
 }
 
 std::string SettingsDocument::InForm(const std::string& ansi) const
@@ -53,9 +55,8 @@ std::string SettingsDocument::SectionName() const { return InForm(kSettingsSecti
 
 std::optional<std::string> SettingsDocument::Value(SettingKey key) const
 {
-    const SectionEntries entries = SectionEntriesOf(m_text, SectionName());
     const std::optional<std::string> value =
-        SectionValue(entries, InForm(KeyName(key)), std::string::npos);
+        SectionValue(m_entries, InForm(KeyName(key)), std::string::npos);
     if (!value) return std::nullopt;
     const std::string ansi = IsUnicode() ? m_codePages.ansiFromUtf8(*value) : *value;
     return ansi.substr(0, WholeCharacterHeadLength(ansi, kLongestValue));
@@ -70,6 +71,7 @@ void SettingsDocument::Set(SettingKey key, const std::string& ansiValue)
 {
     if (Value(key) == ansiValue) return;
     m_text = IniTextWith(m_text, SectionName(), {{InForm(KeyName(key)), InForm(ansiValue)}});
+    ReadEntries();
 }
 
 std::string SettingsDocument::Bytes() const

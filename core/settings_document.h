@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ini_text.h"
 #include "core/settings_keys.h"
 #include "core/text_form.h"
 
@@ -45,10 +46,13 @@ private:
     bool IsUnicode() const { return m_form != TextForm::Ansi; }
     std::string InForm(const std::string& ansi) const;
     std::string SectionName() const;
+    // The section's lines are parsed once per text, not once per key.
+    void ReadEntries() { m_entries = SectionEntriesOf(m_text, SectionName()); }
 
     CodePages m_codePages;
     TextForm m_form = TextForm::Ansi;
     bool m_writable = true;
     // GBK as it is, or any Unicode form as UTF-8 without its mark.
     std::string m_text;
+    SectionEntries m_entries;  // the section of m_text
 };

@@ -166,18 +166,6 @@ std::wstring ExecutablePathWide()
     return path;
 }
 
-std::string AnsiOf(const std::wstring& wide)
-{
-    if (wide.empty()) return std::string();
-    const int length = static_cast<int>(wide.size());
-    const int bytes =
-        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string ansi(bytes > 0 ? bytes : 0, '\0');
-    if (bytes > 0)
-        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), length, &ansi[0], bytes, nullptr, nullptr);
-    return ansi;
-}
-
 // Room for the longest name the board gives a file in its folder, the save's temporary one,
 // and the terminating null.
 bool FitsWithLongestName(size_t folderLength)
@@ -191,11 +179,11 @@ bool FitsWithLongestName(size_t folderLength)
 std::string PathTooLongForAnsi()
 {
     const std::wstring folder = CurrentFolderWide();
-    const std::string folderAnsi = AnsiOf(folder);
+    const std::string folderAnsi = FromWide(folder, CP_ACP);
     if (folder.empty() || !FitsWithLongestName(std::max(folder.size(), folderAnsi.size())))
         return folderAnsi + "\\Text.ini";
     const std::wstring exe = ExecutablePathWide();
-    const std::string exeAnsi = AnsiOf(exe);
+    const std::string exeAnsi = FromWide(exe, CP_ACP);
     if (exe.empty() || std::max(exe.size(), exeAnsi.size()) >= MAX_PATH) return exeAnsi;
     return std::string();
 }
@@ -206,7 +194,8 @@ LoadedSettings ReadSettingsFile(unsigned patienceMs)
     const auto newFile = [year] {
         return ReadBoardSettings([](SettingKey) { return std::nullopt; }, year);
     };
-    if (!PathTooLongForAnsi().empty()) return {newFile(), SettingsAccess::PathTooLong};
+    const std::string longPath = PathTooLongForAnsi();
+    if (!longPath.empty()) return {newFile(), SettingsAccess::PathTooLong, longPath};
     std::string bytes;
     const FileRead read = ReadPatiently(&bytes, patienceMs);
     if (read == FileRead::Failed) return {newFile(), SettingsAccess::Unreadable};

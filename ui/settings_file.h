@@ -27,6 +27,7 @@ enum class SettingsAccess {
 struct LoadedSettings {
     BoardSettings settings;
     SettingsAccess access = SettingsAccess::Usable;
+    std::string longPath;  // with PathTooLong: the path that cannot be named whole
 };
 
 // The record as the board uses it, read from the file in one pass. A file that another
