@@ -1,5 +1,6 @@
 #include "core/settings_document.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/gbk_text.h"
@@ -41,8 +42,10 @@ SettingsDocument::SettingsDocument(const std::string& bytes, CodePages codePages
             break;
         }
     }
-    // A GBK section after a UTF-8 mark keeps the mark as bytes of its own.
-    m_text = m_form == TextForm::Utf8 ? unmarked : bytes;
+    // A GBK section after a UTF-8 mark: the section is read after the mark, and the mark is
+    // written back in front of it.
+    if (utf8Marked && m_form == TextForm::Ansi) m_ansiMark = kUtf8Mark;
+    m_text = unmarked;
     ReadEntries();
 }
 
@@ -58,7 +61,9 @@ std::optional<std::string> SettingsDocument::Value(SettingKey key) const
     const std::optional<std::string> value =
         SectionValue(m_entries, InForm(KeyName(key)), std::string::npos);
     if (!value) return std::nullopt;
-    const std::string ansi = IsUnicode() ? m_codePages.ansiFromUtf8(*value) : *value;
+    std::string ansi = IsUnicode() ? m_codePages.ansiFromUtf8(*value) : *value;
+    // The profile readers end a value at a NUL byte; what follows it is never shown.
+    ansi.resize(std::min(ansi.size(), ansi.find('\0')));
     return ansi.substr(0, WholeCharacterHeadLength(ansi, kLongestValue));
 }
 
@@ -76,7 +81,7 @@ void SettingsDocument::Set(SettingKey key, const std::string& ansiValue)
 
 std::string SettingsDocument::Bytes() const
 {
-    if (m_form == TextForm::Ansi) return m_text;
+    if (m_form == TextForm::Ansi) return m_ansiMark + m_text;
     if (m_form == TextForm::Utf8) return kUtf8Mark + m_text;
     return UnicodeFileBytes(m_text, m_form);
 }

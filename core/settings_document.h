@@ -52,7 +52,8 @@ private:
     CodePages m_codePages;
     TextForm m_form = TextForm::Ansi;
     bool m_writable = true;
-    // GBK as it is, or any Unicode form as UTF-8 without its mark.
+    // GBK as it is, or any Unicode form as UTF-8, without its mark.
     std::string m_text;
+    std::string m_ansiMark;    // a UTF-8 mark that a GBK section stands behind
     SectionEntries m_entries;  // the section of m_text
 };

@@ -111,6 +111,34 @@ TEST(SettingsDocument, TheFirstHeaderDecides)
     EXPECT_EQ(b.Value(kTitle), std::nullopt);
 }
 
+// A GBK section behind a UTF-8 mark (an editor added the mark, not the encoding).
+TEST(SettingsDocument, AGbkSectionBehindAUtf8MarkIsReadAndKeepsTheMark)
+{
+    const std::string file = "\xEF\xBB\xBF" + kTeacherFile;
+    SettingsDocument document(file, TestCodePages());
+    EXPECT_EQ(document.Form(), TextForm::Ansi);
+    EXPECT_EQ(document.Value(kTitle), std::optional<std::string>("高考"));
+    EXPECT_TRUE(HoldsAnySetting(document.Reader()));
+    EXPECT_EQ(document.Bytes(), file);
+    document.Set(kMinute, "30");
+    EXPECT_EQ(document.Bytes(), file + "分=30\r\n") << "one section, the mark kept";
+}
+
+// A value holding a NUL byte reads up to it, and a save that leaves it alone keeps every byte.
+TEST(SettingsDocument, AValueWithANulByteReadsUpToItAndKeepsItsBytes)
+{
+    const std::string file = "[屏幕计时器]\r\n勉励字头=" + std::string(1, '\0') +
+                             "勉我自强\r\n签名=" + std::string("三年") + std::string(1, '\0') +
+                             "二班\r\n";
+    SettingsDocument document(file, TestCodePages());
+    EXPECT_EQ(document.Value(kMottoHeading), std::optional<std::string>(""));
+    EXPECT_EQ(document.Value(kSignature), std::optional<std::string>("三年"));
+    const BoardSettings read = ReadBoardSettings(document.Reader(), 2026);
+    for (const auto& [key, value] : GroupSettings(read, KeyGroup::SettingsDialog))
+        document.Set(key, value);
+    EXPECT_EQ(document.Bytes().substr(0, file.size()), file) << "the two values kept whole";
+}
+
 TEST(SettingsDocument, WithoutAHeaderTheFileHoldsNoKeys)
 {
     const std::string files[] = {"", "标题=高考\r\n", "[其他]\r\n标题=高考\r\n",
