@@ -1,26 +1,18 @@
 #include "app/DailySentence.h"
 
-#include <cstdlib>
-
 #include "core/motto_text.h"
 #include "ui/sentence_fetch.h"
 
 namespace {
 
+// A school that must go through a proxy sets it in the system's Internet settings.
 const char kServiceUrl[] = "http://open.iciba.com/dsapi/";
-
-// Schools behind a mirror, and the tests, name another address.
-std::string ServiceUrl()
-{
-    const char* url = std::getenv("TAVIRO_MOTTO_URL");
-    return url && *url ? url : kServiceUrl;
-}
 
 }  // namespace
 
 void DailySentence::Fetch(HWND owner)
 {
-    const MottoFetch fetch = FetchSentence(ServiceUrl());
+    const MottoFetch fetch = GetUrlText(kServiceUrl);
     if (fetch.fetched) {
         m_body = fetch.body;
         return;

@@ -23,5 +23,5 @@ private:
     int m_cellHeight;
     // In this order, so the context lets go of the bitmap before it is deleted.
     Bitmap m_bitmap;
-    MemoryDC m_dc;
+    CMemDC m_dc;
 };

@@ -23,7 +23,7 @@ BOOL CNumberCtrl::UseStrip(const DigitStrip& strip)
     if (!::MoveWindow(m_hWnd, rect.left, rect.top, m_nCells * m_nCellWidth, m_nCellHeight, FALSE))
         return FALSE;
     // Made like the strip it copies from, without a window context of its own.
-    m_picture = std::make_unique<MemoryDC>(strip.Get(), m_nCells * m_nCellWidth, m_nCellHeight);
+    m_picture = std::make_unique<CMemDC>(strip.Get(), m_nCells * m_nCellWidth, m_nCellHeight);
     ComposePicture();
     return TRUE;
 }

@@ -39,5 +39,5 @@ private:
     int m_nCellHeight = 34;
     int m_nCells = 2;
     const DigitStrip* m_strip = nullptr;
-    std::unique_ptr<MemoryDC> m_picture;
+    std::unique_ptr<CMemDC> m_picture;
 };

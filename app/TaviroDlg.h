@@ -43,19 +43,22 @@ private:
     void MakeColourKeyed();
     void LayOutByMode();
 
-    // The timers: the clock's tick and the end of the start (TaviroDlgClock.cpp)
+    // The clock's tick (TaviroDlgClock.cpp)
     void StartClock();
     void ShowRemainingTime(CTime now);
     void PlaySoundFile();
 
-    // Once the board shows, and its icons (TaviroDlgIcon.cpp)
-    void FinishStart();
+    // The board's icons (TaviroDlgIcon.cpp)
     void AddAboutItem();
+    void SetWindowIcons();
     void AddNotifyIcon();
     LRESULT OnNotifyIcon(WPARAM id, LPARAM mouseMessage);
 
     // Mouse, menu and the window's own messages (TaviroDlgMenu.cpp)
     void OnSysCommand(WPARAM id, LPARAM lParam);
+    HICON OnQueryDragIcon() const;
+    void OnRButtonDown(POINT client);
+    void OnLButtonDown();
     void TrackBoardMenu(POINT screenPoint, UINT flags);
     void OnMenuSettings();
     void OnMenuAbout();
@@ -103,11 +106,13 @@ private:
     CTime m_tmTarget;
     std::string m_strMotto;         // the motto block: today's sentence or the typed one, signed
     std::string m_strBoardText[4];  // exchanged with the digit boards; they stay empty
-    std::unique_ptr<IconResource> m_icon;  // from the end of the start
-    NotifyIcon m_notifyIcon;               // tells OnNotifyIcon each click
+    IconResource m_icon;            // the window's icons, the minimised picture and the drag icon
+    NotifyIcon m_notifyIcon;        // tells OnNotifyIcon each click
     int m_bMinimized = 0;
-    // Where the default place put the board last; a board still there follows the work area.
+    // Where the default place put the board last; a board still there follows the screen.
     std::optional<POINT> m_defaultPlace;
+    // A display change that came while the board was minimised is looked at when it comes back.
+    bool m_screenChangedWhileMinimised = false;
     DailySentence m_dailySentence;
 
     // Decides when the midnight restart and the bell are due, once each.

@@ -11,28 +11,14 @@
 namespace {
 
 const UINT_PTR kClockTimer = 1;
-// One shot, for what waits until the board has shown and painted.
-const UINT_PTR kShownTimer = 2;
 
 }  // namespace
 
-// The first paint shows the digits; the first tick is a second away. Nothing shows the system
-// menu's About item or the window icons before the board is up, and adding the notification
-// icon waits on the shell: they come after the first paint (a timer is only seen after it).
-void CTaviroDlg::StartClock()
-{
-    ShowRemainingTime(CTime::GetCurrentTime());
-    ::SetTimer(m_hWnd, kClockTimer, 1000, nullptr);
-    ::SetTimer(m_hWnd, kShownTimer, USER_TIMER_MINIMUM, nullptr);
-}
+// The digit boards stay blank until the first tick, a second after the start.
+void CTaviroDlg::StartClock() { ::SetTimer(m_hWnd, kClockTimer, 1000, nullptr); }
 
-void CTaviroDlg::OnTimer(UINT_PTR id)
+void CTaviroDlg::OnTimer(UINT_PTR)
 {
-    if (id == kShownTimer) {
-        ::KillTimer(m_hWnd, kShownTimer);
-        FinishStart();
-        return;
-    }
     const CTime now = CTime::GetCurrentTime();
     ShowRemainingTime(now);
     if (!m_schedule) return;

@@ -1,5 +1,5 @@
-// What waits until the board has shown, and the board's icons: its window icons, the About
-// item of its system menu, and the notification icon with what the teacher does on it.
+// The board's icons: its window icons, the About item of its system menu, and the notification
+// icon with what the teacher does on it.
 #include "app/TaviroDlg.h"
 
 #include "resource.h"
@@ -10,18 +10,10 @@ const char kIconTip[] = "学校用Taviro\r\n窗口右键设置\r\n双击隐藏/�
 
 }  // namespace
 
-// Nothing shows the system menu's About item or the window icons before the board is up, and
-// adding the notification icon waits on the shell: they come after the first paint.
-void CTaviroDlg::FinishStart()
+void CTaviroDlg::SetWindowIcons()
 {
-    // Loading the icon costs the start a few milliseconds, and nothing shows
-    // it before this.
-    m_icon = std::make_unique<IconResource>(IDR_MAINFRAME);
-    AddAboutItem();
     ::SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
     ::SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon()));
-    AddNotifyIcon();
-    m_chalkboard.KeepIfDrawn();
 }
 
 void CTaviroDlg::AddAboutItem()
@@ -51,8 +43,7 @@ LRESULT CTaviroDlg::OnNotifyIcon(WPARAM id, LPARAM mouseMessage)
     case WM_LBUTTONDBLCLK:
         ::ShowWindow(m_hWnd, m_bMinimized == 1 ? SW_SHOWNORMAL : SW_MINIMIZE);
         m_bMinimized = m_bMinimized == 1 ? 0 : 1;
-        // The display may have changed while the board was minimised.
-        if (m_bMinimized == 0) KeepOnScreen();
+        if (m_bMinimized == 0 && m_screenChangedWhileMinimised) OnDisplayChange();
         break;
     case WM_RBUTTONDOWN: {
         POINT cursor;

@@ -27,19 +27,13 @@ INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
         OnSysCommand(wParam, lParam);
         return 0;
     case WM_QUERYDRAGICON:
-        return reinterpret_cast<INT_PTR>(Icon());
-    case WM_RBUTTONDOWN: {
-        RECT window;
-        ::GetWindowRect(m_hWnd, &window);
-        POINT at{window.left + static_cast<short>(LOWORD(lParam)),
-                 window.top + static_cast<short>(HIWORD(lParam))};
-        TrackBoardMenu(at, TPM_RIGHTBUTTON);
+        return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
+    case WM_RBUTTONDOWN:
+        OnRButtonDown(
+            POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         break;
-    }
-    // The system drags the borderless board from any point of it; where it is dropped lasts
-    // for this run only.
     case WM_LBUTTONDOWN:
-        ::SendMessageA(m_hWnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+        OnLButtonDown();
         break;
     // The system may still be updating the monitors when it tells: looked at once it is done.
     case WM_DISPLAYCHANGE:
@@ -58,6 +52,20 @@ INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& 
     handled = false;
     return 0;
 }
+
+HICON CTaviroDlg::OnQueryDragIcon() const { return Icon(); }
+
+// The menu opens where the mouse was pressed.
+void CTaviroDlg::OnRButtonDown(POINT client)
+{
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    TrackBoardMenu(POINT{window.left + client.x, window.top + client.y}, TPM_RIGHTBUTTON);
+}
+
+// The system drags the borderless board from any point of it; where it is dropped lasts for
+// this run only.
+void CTaviroDlg::OnLButtonDown() { ::SendMessageA(m_hWnd, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0); }
 
 void CTaviroDlg::OnSysCommand(WPARAM, LPARAM)
 {
@@ -124,13 +132,9 @@ void CTaviroDlg::OnMenuRestart()
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    // Quoted, so that a path with blanks does not reach the successor as an argument.
-    std::string commandLine = "\"" + path + "\"";
-    if (::CreateProcessA(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
-                         NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &process)) {
-        ::CloseHandle(process.hThread);
-        ::CloseHandle(process.hProcess);
-    }
+    // The successor takes no arguments; its handles go with this process, which ends now.
+    ::CreateProcessA(path.c_str(), nullptr, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
+                     nullptr, &startup, &process);
     ::PostQuitMessage(0);
 }
 

@@ -46,7 +46,7 @@ void CTaviroDlg::CreateFonts()
 }
 
 // Loaded once the board shows; nothing draws it before.
-HICON CTaviroDlg::Icon() const { return m_icon ? m_icon->Get() : nullptr; }
+HICON CTaviroDlg::Icon() const { return m_icon.Get(); }
 
 bool CTaviroDlg::OnPaint()
 {
@@ -84,7 +84,7 @@ void CTaviroDlg::PaintBackground(HDC dc, const RECT& client)
         return;
     }
     const ChalkboardSource::Picture picture = m_chalkboard.PictureFor(m_dpi);
-    MemoryDC pictureDC(dc);
+    CMemDC pictureDC(dc);
     pictureDC.Select(picture.Get());
     const int pictureWidth = ScaleLength(kChalkboardWidth, m_dpi);
     const int pictureHeight = ScaleLength(kChalkboardHeight, m_dpi);

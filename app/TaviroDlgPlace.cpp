@@ -1,7 +1,7 @@
-// Where the board stands: the top right corner of the work area at every start. The teacher
-// may drag it elsewhere for the run; nothing of it is stored. After a display or work-area
-// change (a projector switched to mirroring, a monitor unplugged), and when it comes back from
-// its icon, the board is kept on the screen the teacher has.
+// Where the board stands: the top right corner of the screen at every start. The teacher may
+// drag it elsewhere for the run; nothing of it is stored. After a display or work-area change
+// (a projector switched to mirroring, a monitor unplugged) the board is kept on the screen the
+// teacher has, also when the change came while it was minimised.
 #include <windows.h>
 
 #include "app/TaviroDlg.h"
@@ -12,8 +12,9 @@ void CTaviroDlg::PlaceTopRight()
 {
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    const PixelRect place = DefaultBoardRect(PrimaryWorkArea(), client.right - client.left,
-                                             client.bottom - client.top, m_dpi);
+    const PixelRect place =
+        DefaultBoardRect(::GetSystemMetrics(SM_CXSCREEN), client.right - client.left,
+                         client.bottom - client.top, m_dpi);
     ::MoveWindow(m_hWnd, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  TRUE);
     m_defaultPlace = POINT{place.left, place.top};
@@ -37,17 +38,20 @@ bool CTaviroDlg::MoveIfSeenAt(ScreenPoint corner)
 // otherwise it goes to the top right corner.
 void CTaviroDlg::KeepOnScreen()
 {
-    if (::IsIconic(m_hWnd)) return;
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
     if (!MoveIfSeenAt(ScreenPoint{window.left, window.top})) PlaceTopRight();
 }
 
-// A board in the top right corner follows the corner of the new work area.
+// A board in the top right corner follows the corner of the new screen.
 void CTaviroDlg::OnDisplayChange()
 {
     // A minimised board is put right when it is shown again.
-    if (::IsIconic(m_hWnd)) return;
+    if (::IsIconic(m_hWnd)) {
+        m_screenChangedWhileMinimised = true;
+        return;
+    }
+    m_screenChangedWhileMinimised = false;
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
     const bool inDefaultPlace =

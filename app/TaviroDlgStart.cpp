@@ -9,9 +9,10 @@
 #include "ui/main_window.h"
 
 CTaviroDlg::CTaviroDlg()
-    : DialogBase(IDD_TAVIRO_DIALOG), m_notifyIcon([this](WPARAM id, LPARAM mouseMessage) {
-          return OnNotifyIcon(id, mouseMessage);
-      })
+    : DialogBase(IDD_TAVIRO_DIALOG),
+      m_icon(IDR_MAINFRAME),
+      m_notifyIcon(
+          [this](WPARAM id, LPARAM mouseMessage) { return OnNotifyIcon(id, mouseMessage); })
 {
 }
 
@@ -44,6 +45,8 @@ BOOL CTaviroDlg::OnInitDialog()
     SetMainWindow(m_hWnd);
     KeepOwnLayoutOnDpiChange(m_hWnd);
     m_dpi = WindowDpi(m_hWnd);
+    AddAboutItem();
+    SetWindowIcons();
     WriteDefaultSettings(kSettingsPath);
     LoadSettings();
     CreateFonts();
@@ -56,6 +59,7 @@ BOOL CTaviroDlg::OnInitDialog()
     StartClock();
     LONG exStyle = ::GetWindowLongA(m_hWnd, GWL_EXSTYLE);
     ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, (exStyle & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
+    AddNotifyIcon();
     return TRUE;
 }
 

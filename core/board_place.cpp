@@ -32,10 +32,10 @@ bool EnoughOnScreen(ScreenPoint corner, int width, int height,
     return shown * 4 >= whole;
 }
 
-PixelRect DefaultBoardRect(const PixelRect& workArea, int width, int height, int dpi)
+PixelRect DefaultBoardRect(int screenWidth, int width, int height, int dpi)
 {
     const int margin = ScaleLength(5, dpi);
-    const int left = workArea.right - margin - width;
-    const int top = workArea.top + margin;
+    const int left = screenWidth - margin - width;
+    const int top = margin;
     return {left, top, left + width, top + height};
 }

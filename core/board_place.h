@@ -5,9 +5,9 @@
 
 #include "core/display_scale.h"
 
-// The top right corner of the work area, 5 pixels (at 96 dpi) in from its
-// top and right edges: the window's rectangle for its size at `dpi`.
-PixelRect DefaultBoardRect(const PixelRect& workArea, int width, int height, int dpi);
+// The top right corner of the primary screen, 5 pixels (at 96 dpi) in from its top and right
+// edges: the window's rectangle for its size at `dpi`.
+PixelRect DefaultBoardRect(int screenWidth, int width, int height, int dpi);
 
 // Screen positions in pixels, as the system gives them; a second monitor may lie at negative
 // coordinates.

@@ -69,7 +69,7 @@ private:
 
     // Font lists (SettingFonts.cpp)
     void FillFontLists();
-    static std::vector<std::string> InstalledFontNames(HWND window);
+    static std::vector<std::string> EnumerateFonts(HWND window);
 
     // Run at logon (SettingRunKey.cpp)
     void SetRunAtStartup(bool wanted);

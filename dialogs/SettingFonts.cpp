@@ -21,7 +21,7 @@ int CALLBACK CollectFontName(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LP
 
 }  // namespace
 
-std::vector<std::string> CSetting::InstalledFontNames(HWND window)
+std::vector<std::string> CSetting::EnumerateFonts(HWND window)
 {
     std::vector<std::string> names;
     WindowDC dc(window);
@@ -36,7 +36,7 @@ void CSetting::FillFontLists()
     AddComboItem(m_cbTitleFont, m_settings.titleFont);
     AddComboItem(m_cbDisplayFont, m_settings.displayFont);
     AddComboItem(m_cbMottoFont, m_settings.mottoFont);
-    for (const std::string& name : InstalledFontNames(::GetActiveWindow())) {
+    for (const std::string& name : EnumerateFonts(::GetActiveWindow())) {
         AddComboItem(m_cbTitleFont, name);
         AddComboItem(m_cbDisplayFont, name);
         AddComboItem(m_cbMottoFont, name);

@@ -28,7 +28,7 @@ board=""
 start_motto_server
 trap 'kill $MOTTO_SERVER $board 2>/dev/null || true; end_session' EXIT
 log="$ROOT/out/board.log"
-TAVIRO_MOTTO_URL="$MOTTO_URL" "$WINE" "$exe" >"$log" 2>&1 &
+http_proxy="$MOTTO_PROXY" "$WINE" "$exe" >"$log" 2>&1 &
 board=$!
 # A desktop colour, so the board's see-through parts show as such.
 command -v xsetroot >/dev/null && xsetroot -solid '#3a6ea5' || true

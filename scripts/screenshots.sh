@@ -114,7 +114,7 @@ start_board() {  # mode
   settings_for_mode "$1" > "$folder/Text.ini"
   echo $(( $(date -d "$MOMENT" +%s) - LEAD - $(date +%s) )) > "$offset_file"
   # exec: the Wine process is this very process, so it can be frozen by its id.
-  (cd "$folder" && TAVIRO_MOTTO_URL="$MOTTO_URL" LD_PRELOAD="$faketime" \
+  (cd "$folder" && http_proxy="$MOTTO_PROXY" LD_PRELOAD="$faketime" \
      FAKETIME_OFFSET_FILE="$offset_file" exec "$WINE" "$exe" >/dev/null 2>&1) &
   board=$!
 }

@@ -40,22 +40,22 @@ using Palette = GdiObject<HPALETTE>;
 // deleted. Given a size, it draws on a bitmap of its own in the format of the
 // context it is compatible with; the bitmap is freed after the context has
 // let go of it.
-class MemoryDC {
+class CMemDC {
 public:
-    explicit MemoryDC(HDC compatibleWith) : m_dc(::CreateCompatibleDC(compatibleWith)) {}
-    MemoryDC(HDC compatibleWith, int width, int height)
+    explicit CMemDC(HDC compatibleWith) : m_dc(::CreateCompatibleDC(compatibleWith)) {}
+    CMemDC(HDC compatibleWith, int width, int height)
         : m_ownBitmap(::CreateCompatibleBitmap(compatibleWith, width, height)),
           m_dc(::CreateCompatibleDC(compatibleWith))
     {
         Select(m_ownBitmap.Get());
     }
-    ~MemoryDC()
+    ~CMemDC()
     {
         RestoreSelections();
         if (m_dc) ::DeleteDC(m_dc);
     }
-    MemoryDC(const MemoryDC&) = delete;
-    MemoryDC& operator=(const MemoryDC&) = delete;
+    CMemDC(const CMemDC&) = delete;
+    CMemDC& operator=(const CMemDC&) = delete;
 
     HDC Get() const { return m_dc; }
     void Select(HGDIOBJ object)

@@ -54,7 +54,7 @@ MottoFetch Judged(const DownloadResult& result)
 
 }  // namespace
 
-MottoFetch FetchSentence(const std::string& url)
+MottoFetch GetUrlText(const std::string& url)
 {
     // Shared with the download thread, which may outlive this call.
     auto download = std::make_shared<SentenceDownload>();

@@ -16,4 +16,4 @@ struct MottoFetch {
 // without a sentence, is a failure. The download runs on a thread of its own, which a call
 // blocked inside the internet layer may keep past the deadline: a fetch that gives up closes
 // its connections, sends no further request, and does not wait for it.
-MottoFetch FetchSentence(const std::string& url);
+MottoFetch GetUrlText(const std::string& url);

@@ -5,6 +5,3 @@
 #include "core/board_place.h"
 
 std::vector<ScreenRect> WorkAreas();
-
-// The primary monitor's work area as it is now.
-PixelRect PrimaryWorkArea();

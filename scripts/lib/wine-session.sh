@@ -131,14 +131,15 @@ begin_session() {
 }
 
 # A loopback stand-in for the daily-sentence service on a free port, for
-# pictures without a network: sets MOTTO_URL, and MOTTO_SERVER to its process,
-# once it accepts connections (waited for, bounded).
+# pictures without a network: the board reaches it as its proxy, which Wine's
+# WinINet takes from http_proxy. Sets MOTTO_PROXY, and MOTTO_SERVER to its
+# process, once it accepts connections (waited for, bounded).
 start_motto_server() {
   local port
   port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
   python3 "$ROOT/scripts/lib/sample_motto_server.py" "$port" &
   MOTTO_SERVER=$!
-  MOTTO_URL="http://127.0.0.1:$port/dsapi/"
+  MOTTO_PROXY="http://127.0.0.1:$port"
   wait_until 5 accepts_connections "$port" || true
 }
 

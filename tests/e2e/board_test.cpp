@@ -8,8 +8,10 @@
 #include <functional>
 
 #include "core/local_time.h"
+#include "core/picture_table.h"
 #include "core/settings_keys.h"
 #include "resource.h"
+#include "tests/e2e/digit_strip.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/settings_support.h"
 #include "tests/e2e/sound_support.h"
@@ -126,6 +128,38 @@ void ExpectTopRight(HWND board)
 }
 
 }  // namespace
+
+// When the board first shows, it has its window icons and its notification icon, and its digit
+// boards are blank: the numbers come with the first tick, a second after the start.
+TEST(BoardStart, ItShowsWithItsIconsAndBlankDigitBoardsUntilTheFirstTick)
+{
+    BoardOptions options;
+    // 123 days and a little under a day before the sample target, 21 June next year.
+    options.clockOffset = OffsetTo(CTime::GetCurrentTime().GetYear() + 1, 2, 17, 9, 0, 30);
+    Board board(sound_e2e::FolderWith("first-sight", settings_e2e::SampleSettings()), options);
+    ASSERT_TRUE(board.WaitForWindow());
+    const DWORD shownAt = ::GetTickCount();
+    for (WPARAM size : {ICON_BIG, ICON_SMALL}) {
+        DWORD_PTR icon = 0;
+        ::SendMessageTimeoutA(board.Window(), WM_GETICON, size, 0, SMTO_ABORTIFHUNG, 500, &icon);
+        EXPECT_NE(0u, icon) << "window icon " << size;
+    }
+    EXPECT_NE(nullptr, NotifyIconWindowOf(board.ProcessId())) << "the notification icon";
+
+    const Strip yellow(DigitColourOf(BoardColour::Yellow).bitmap);
+    HWND days = board.Item(IDC_BOARD_DAYS);
+    auto shows = [&](std::vector<int> cells) { return MismatchedPixels(days, yellow, cells) == 0; };
+    const std::vector<int> blank{kBlankCell, kBlankCell, kBlankCell};
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return shows(blank) || shows({1, 2, 3});
+        },
+        5000))
+        << "the days board was never painted";
+    EXPECT_TRUE(shows(blank)) << "blank before the first tick";
+    ASSERT_LT(::GetTickCount() - shownAt, 900u) << "looked at too late to tell";
+    EXPECT_TRUE(WaitUntil([&] { return shows({1, 2, 3}); }, 5000)) << "123 from the first tick";
+}
 
 TEST(BoardWindow, SitsTopRightLayeredWithWhiteKeyAndNoTaskbarButton)
 {
@@ -333,6 +367,30 @@ TEST(BoardPlace, ADraggedBoardStaysForTheRunAndARestartPutsItTopRight)
     ASSERT_NE(nullptr, successor);
     EXPECT_EQ(start.left, WindowRectOf(successor).left) << "back in the top right corner";
     EXPECT_EQ(start.top, WindowRectOf(successor).top);
+}
+
+// A board the teacher dragged mostly off the screen stays there when it comes back from its
+// icon: only a display change moves a board.
+TEST(BoardPlace, ABoardDraggedMostlyOffTheScreenStaysThereThroughItsIcon)
+{
+    Board board(FreshFolder("off-screen"));
+    ASSERT_TRUE(board.WaitForWindow());
+    ASSERT_NE(nullptr, WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); }));
+    ASSERT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1));
+    HWND window = board.Window();
+    const RECT start = WindowRectOf(window);
+    const int dx = (start.right - start.left) * 9 / 10;
+    ASSERT_TRUE(DragBoard(window, dx, 0));
+    const RECT dropped = WindowRectOf(window);
+    ASSERT_GT(dropped.right, ::GetSystemMetrics(SM_CXSCREEN) + (start.right - start.left) * 3 / 4)
+        << "less than a quarter of it on the screen";
+    ASSERT_TRUE(RealDoubleClickOnFirstTrayIcon());
+    ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(window) != FALSE; }, 5000));
+    ASSERT_TRUE(RealDoubleClickOnFirstTrayIcon());
+    ASSERT_TRUE(WaitUntil([&] { return !::IsIconic(window); }, 5000));
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1));
+    EXPECT_EQ(dropped.left, WindowRectOf(window).left) << "where it was dropped";
+    EXPECT_EQ(dropped.top, WindowRectOf(window).top);
 }
 
 // A file from an earlier version may hold a place (窗口左, 窗口上): it is not read.

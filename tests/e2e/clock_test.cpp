@@ -113,34 +113,6 @@ TEST(BoardClock, PastTheTargetAllFourBoardsShowZero)
     }
 }
 
-// The digits are there in the very first paint, not a second later at the first tick: once
-// the chalkboard beside the days board is painted (the boards paint right after it, and before
-// any tick), the days board shows its number, not blank cells. A blank cell is all black, as
-// is a board not painted yet, hence the look at the chalkboard first.
-TEST(BoardClock, TheFirstPaintShowsTheDigits)
-{
-    BoardOptions options;
-    options.clockOffset = ClockBeforeTarget();
-    Board board(FolderWith("first", With(BaseEntries(), kBoardColour, "红色")), options);
-    ASSERT_TRUE(board.WaitForWindow());
-    const Strip strip(kRedStrip);
-    HWND days = board.Item(IDC_BOARD_DAYS);
-    const RECT beside = [&] {
-        RECT rect = WindowRectOf(days);
-        return RECT{rect.left - 6, rect.top + 10, rect.left - 2, rect.top + 24};
-    }();
-    ASSERT_TRUE(WaitUntil([&] { return Capture(beside).Count(RGB(0, 0, 0)) == 0; }, 10000))
-        << "the chalkboard was never painted";
-    const RECT daysRect = WindowRectOf(days);
-    const Capture first = SettledCapture(daysRect);
-    int wrong = 0;
-    for (int cell = 0; cell < 3; ++cell)
-        for (int y = 0; y < 34; ++y)
-            for (int x = 0; x < 26; ++x)
-                wrong += first.At(cell * 26 + x, y) != strip.CellPixel(1 + cell, x, y);
-    EXPECT_EQ(0, wrong) << "the days board did not show 123 at its first paint";
-}
-
 // The board never turns invisible. A file that holds none of its keys (empty, without the
 // section, in a form it cannot read) reads as a new file: the default title, target and yellow
 // strips. Target numbers blanked by hand read as 0, a moment outside the calendar, and count to

@@ -180,8 +180,10 @@ ClockShift::~ClockShift() { WriteClockFile(".shift", 0); }
 Board::Board(const std::string& folder, const BoardOptions& options)
 {
     std::map<std::string, std::string> overrides;
-    overrides["TAVIRO_MOTTO_URL"] =
-        options.mottoUrl.empty() ? DefaultMottoServer().Url() : options.mottoUrl;
+    // The board asks its own address through the proxy that WinINet reads from the
+    // environment under Wine; only a redirect to a loopback server goes there directly.
+    overrides["http_proxy"] = options.proxy.empty() ? DefaultMottoServer().Proxy() : options.proxy;
+    overrides["no_proxy"] = "127.0.0.1";
     SetBoardClockOffset(options.clockOffset);
     std::string environment = EnvironmentBlock(overrides);
     std::string commandLine = "\"" + BoardExe() + "\"";

@@ -45,7 +45,7 @@ public:
 
 struct BoardOptions {
     long long clockOffset = 0;           // shifts the board's wall clock
-    std::string mottoUrl;                // "" keeps the program's own address
+    std::string proxy;                   // "" goes through the tests' own server
     std::vector<std::string> arguments;  // command-line arguments, each quoted
     std::string workingFolder;           // "" uses the board's folder
 };

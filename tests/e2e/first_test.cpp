@@ -34,7 +34,7 @@ TEST(EveryLibrary, TheBoardFetchesItsMottoShowsItsIconAndOpensEachDialog)
     const std::string folder = sound_e2e::FolderWith("first", entries);
     WriteFileBytes(folder + "\\bell.wav", sound_e2e::SampleWave());
     BoardOptions options;
-    options.mottoUrl = server.Url();
+    options.proxy = server.Proxy();
     // Three seconds before the bell, months before the target.
     options.clockOffset = OffsetTo(CTime::GetCurrentTime().GetYear() + 1, 3, 11, 7, 59, 57);
     Board board(folder, options);

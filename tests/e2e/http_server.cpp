@@ -111,10 +111,9 @@ std::string LoopbackServer::RequestLog() const
     return log;
 }
 
-std::string LoopbackServer::Url() const
-{
-    return "http://127.0.0.1:" + std::to_string(m_port) + "/dsapi/";
-}
+std::string LoopbackServer::Url() const { return Proxy() + "/dsapi/"; }
+
+std::string LoopbackServer::Proxy() const { return "http://127.0.0.1:" + std::to_string(m_port); }
 
 int LoopbackServer::ClosedPort()
 {

@@ -27,6 +27,8 @@ public:
 
     int Port() const { return m_port; }
     std::string Url() const;
+    // This server as the proxy a board reaches the service through.
+    std::string Proxy() const;
     int Requests() const;
     // Each request's first line and when it came, for a failure's message.
     std::string RequestLog() const;
@@ -67,5 +69,5 @@ private:
 
 // The service's sample reply: {"content":"Keep going.","note":"坚持下去。"} in UTF-8.
 std::string SampleReply();
-// The server every board of the tests asks unless a test names another.
+// The proxy every board of the tests goes through unless a test names another.
 LoopbackServer& DefaultMottoServer();

@@ -54,10 +54,11 @@ void DismissMessages(DWORD processId, std::vector<std::string>* texts)
     }
 }
 
-Shown StartFetchingFrom(const std::string& url, DWORD timeoutMs = 20000)
+// The board reaches its service through `proxy`.
+Shown StartFetchingThrough(const std::string& proxy, DWORD timeoutMs = 20000)
 {
     BoardOptions options;
-    options.mottoUrl = url;
+    options.proxy = proxy;
     const DWORD started = ::GetTickCount();
     Board board(FolderWithAuto("fetch", "1"), options);
     const DWORD id = board.ProcessId();
@@ -95,7 +96,8 @@ std::string RawAnswer(const std::string& statusLine, const std::string& headers,
 
 }  // namespace
 
-// The sentence is in the motto block when the board first shows.
+// The sentence is in the motto block when the board first shows. The board asks the service's
+// own address, through the proxy the system names, as a school's PC does.
 TEST(WebMotto, TheDailySentenceAndTheSignatureFillTheMottoBlock)
 {
     struct Case {
@@ -111,11 +113,16 @@ TEST(WebMotto, TheDailySentenceAndTheSignatureFillTheMottoBlock)
     for (const Case& c : cases) {
         LoopbackServer server(LoopbackServer::Mode::Reply, SampleReply());
         BoardOptions options;
-        options.mottoUrl = server.Url();
+        options.proxy = server.Proxy();
         Board board(FolderWithAuto("motto", c.autoValue), options);
         ASSERT_TRUE(board.WaitForWindow()) << c.autoValue;
         EXPECT_EQ(c.motto, ItemText(board.Window(), IDC_MOTTO)) << "自动=" << c.autoValue;
         EXPECT_EQ(c.requests, server.Requests()) << "自动=" << c.autoValue;
+        if (c.requests > 0) {
+            EXPECT_NE(std::string::npos,
+                      server.RequestLog().find("GET http://open.iciba.com/dsapi/ HTTP/1."))
+                << server.RequestLog();
+        }
     }
 }
 
@@ -125,7 +132,7 @@ TEST(WebMotto, AReplyOutsideTheCodePageShowsTheDefaultCharacter)
     LoopbackServer server(LoopbackServer::Mode::Reply,
                           "{\"content\":\"a\xF0\x9F\x98\x80z\",\"note\":\"n\"}");
     BoardOptions options;
-    options.mottoUrl = server.Url();
+    options.proxy = server.Proxy();
     Board board(FolderWithAuto("emoji", "1"), options);
     ASSERT_TRUE(board.WaitForWindow());
     EXPECT_EQ("\tn\r\n\ta??z\r\n\t\t\t\t\t三年二班", ItemText(board.Window(), IDC_MOTTO));
@@ -137,7 +144,7 @@ TEST(WebMotto, WithoutANetworkOneMessageComesBeforeTheBoard)
 {
     const int port = LoopbackServer::ClosedPort();
     BoardOptions options;
-    options.mottoUrl = "http://127.0.0.1:" + std::to_string(port) + "/dsapi/";
+    options.proxy = "http://127.0.0.1:" + std::to_string(port);
     Board board(FolderWithAuto("closed", "1"), options);
     const DWORD id = board.ProcessId();
     HWND box = WaitFor([id] {
@@ -165,14 +172,14 @@ TEST(WebMotto, WithoutANetworkOneMessageComesBeforeTheBoard)
 TEST(WebMotto, AnEndlessReplyOrASilentServerGivesOneMessageWithinTheBounds)
 {
     LoopbackServer endless(LoopbackServer::Mode::Endless, "");
-    const Shown fromEndless = StartFetchingFrom(endless.Url(), 60000);
+    const Shown fromEndless = StartFetchingThrough(endless.Proxy(), 60000);
     EXPECT_EQ(std::vector<std::string>{"每日一句服务器的回复里没有句子。"}, fromEndless.messages);
     EXPECT_FALSE(fromEndless.boardBeforeAMessage);
     EXPECT_EQ(kFallbackBlock, fromEndless.motto);
     EXPECT_TRUE(AllConnectionsClosed(endless)) << "the download was cancelled, not left running";
 
     LoopbackServer silent(LoopbackServer::Mode::Silent, "");
-    const Shown fromSilent = StartFetchingFrom(silent.Url(), 60000);
+    const Shown fromSilent = StartFetchingThrough(silent.Proxy(), 60000);
     ASSERT_EQ(1u, fromSilent.messages.size());
     EXPECT_FALSE(fromSilent.boardBeforeAMessage);
     EXPECT_LT(fromSilent.boardAfterMs, 40000u) << "the fetch's own deadline, not the network's";
@@ -208,7 +215,7 @@ TEST(WebMotto, AnAnswerWithoutASentenceGivesOneMessageAndTheFallback)
     };
     for (const Case& c : cases) {
         LoopbackServer server(LoopbackServer::Mode::Raw, c.answer);
-        const Shown shown = StartFetchingFrom(server.Url());
+        const Shown shown = StartFetchingThrough(server.Proxy());
         EXPECT_EQ(std::vector<std::string>{c.message}, shown.messages) << c.what;
         EXPECT_EQ(kFallbackBlock, shown.motto) << c.what;
     }
@@ -220,13 +227,13 @@ TEST(WebMotto, ARedirectIsFollowedButALoopEndsAfterFiveWithOneMessage)
     LoopbackServer mirror(
         LoopbackServer::Mode::Raw,
         RawAnswer("HTTP/1.1 302 Found", "Location: " + service.Url() + "\r\n", ""));
-    const Shown redirected = StartFetchingFrom(mirror.Url());
+    const Shown redirected = StartFetchingThrough(mirror.Proxy());
     EXPECT_TRUE(redirected.messages.empty());
     EXPECT_EQ(kSampleBlock, redirected.motto);
 
     LoopbackServer loop(LoopbackServer::Mode::Raw,
                         RawAnswer("HTTP/1.1 301 Moved Permanently", "Location: /dsapi/\r\n", ""));
-    const Shown looped = StartFetchingFrom(loop.Url());
+    const Shown looped = StartFetchingThrough(loop.Proxy());
     EXPECT_EQ(std::vector<std::string>{"每日一句的网址转向太多次，已停止获取。"}, looped.messages);
     EXPECT_EQ(kFallbackBlock, looped.motto);
     const int asked = loop.Requests();
@@ -240,7 +247,7 @@ TEST(WebMotto, ASentenceThatHasArrivedIsShownAtOnceWhileTheServerKeepsTheConnect
     // The answer promises more bytes than it sends and never closes.
     LoopbackServer server(LoopbackServer::Mode::RawHeldOpen,
                           "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + SampleReply());
-    const Shown shown = StartFetchingFrom(server.Url());
+    const Shown shown = StartFetchingThrough(server.Proxy());
     EXPECT_TRUE(shown.messages.empty());
     EXPECT_EQ(kSampleBlock, shown.motto);
     EXPECT_LT(shown.boardAfterMs, 15000u) << "well before the read limit";
@@ -257,7 +264,7 @@ TEST(WebMotto, AHandshakeThatNeverEndsIsGivenUpAtTheDeadline)
         RawAnswer("HTTP/1.1 302 Found",
                   "Location: https://127.0.0.1:" + std::to_string(silent.Port()) + "/dsapi/\r\n",
                   ""));
-    const Shown shown = StartFetchingFrom(mirror.Url(), 60000);
+    const Shown shown = StartFetchingThrough(mirror.Proxy(), 60000);
     ASSERT_EQ(1u, shown.messages.size());
     EXPECT_FALSE(shown.boardBeforeAMessage);
     // 30 s of the fetch, and the start around it.

@@ -215,9 +215,9 @@ bool StartFromShell(const std::string& folder, const std::string& exe)
     char loader[1024] = {};
     if (!::GetEnvironmentVariableA("WINELOADER", loader, sizeof loader)) return false;
     // The board fetches the sentence before it shows: from the tests' server, as every board.
-    std::string commandLine = "/bin/sh -c \"cd " + unixPath(folder) + " && TAVIRO_MOTTO_URL='" +
-                              DefaultMottoServer().Url() + "' exec '" + std::string(loader) + "' " +
-                              unixPath(exe) + "\"";
+    std::string commandLine = "/bin/sh -c \"cd " + unixPath(folder) + " && http_proxy='" +
+                              DefaultMottoServer().Proxy() + "' no_proxy=127.0.0.1 exec '" +
+                              std::string(loader) + "' " + unixPath(exe) + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION shell{};

@@ -254,7 +254,7 @@ TEST(SettingsFile, ANotepadUtf8FileWithoutAMarkShowsTheTeachersBoard)
     WriteFileBytes(IniPathIn(folder), before);
     BoardOptions options;
     options.clockOffset = OffsetTo(2026, 12, 17, 12, 0, 0);  // 171 days and 21 hours ahead
-    options.mottoUrl = "http://127.0.0.1:9/";                // a fetch would fail and say so
+    options.proxy = "http://127.0.0.1:9";                    // a fetch would fail and say so
     {
         Board board(folder, options);
         ASSERT_TRUE(board.WaitForWindow());
@@ -281,6 +281,34 @@ TEST(SettingsFile, ANotepadUtf8FileWithoutAMarkShowsTheTeachersBoard)
               after);
     EXPECT_EQ(1u, Occurrences(after, Utf8("[屏幕计时器]")));
     EXPECT_EQ(0u, Occurrences(after, "[屏幕计时器]")) << "no GBK section";
+}
+
+// Files no editor should make but some do: a UTF-8 mark in front of a GBK section, a NUL byte
+// in a value. The board shows the teacher's values, and a save of the title keeps every other
+// byte, the mark and the value after the NUL included.
+TEST(SettingsFile, AnOddlyWrittenFileShowsTheTeachersValuesAndASaveKeepsThem)
+{
+    struct OddFile {
+        const char* name;
+        std::string bytes;
+    };
+    const OddFile cases[] = {
+        {"mark before a GBK section", "\xEF\xBB\xBF" + IniText(SampleSettings())},
+        {"NUL in a value",
+         IniText(With(SampleSettings(), "勉励字头", std::string(1, '\0') + "勉我自强"))},
+    };
+    for (const OddFile& c : cases) {
+        const std::string folder = FreshFolder("odd");
+        WriteFileBytes(IniPathIn(folder), c.bytes);
+        {
+            Board board(folder);
+            ASSERT_TRUE(board.WaitForWindow()) << c.name;
+            EXPECT_EQ("期中Taviro", ItemText(board.Window(), IDC_TITLE)) << c.name;
+            EXPECT_EQ(kRestartNotice, SaveTyped(board, IDC_SET_TITLE, "期末")) << c.name;
+        }
+        EXPECT_EQ(Replaced(c.bytes, "标题=期中", "标题=期末"), ReadFileBytes(IniPathIn(folder)))
+            << c.name;
+    }
 }
 
 // A teacher who marks Text.ini read-only means "do not change it": the save says it did not

@@ -1,4 +1,4 @@
-#include "credits/CreditScroller.h"
+#include "credits/CreditStatic.h"
 
 #include <cassert>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "resource.h"
 #include "ui/display_dpi.h"
 
-CCreditScroller::CCreditScroller()
+CCreditStatic::CCreditStatic()
     : m_crColors{RGB(0, 0, 0), RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255),
                  RGB(255, 255, 255)},
       m_nStyleHeights{21, 19, 17, 15},
@@ -17,9 +17,9 @@ CCreditScroller::CCreditScroller()
 {
 }
 
-CCreditScroller::~CCreditScroller() = default;
+CCreditStatic::~CCreditStatic() = default;
 
-void CCreditScroller::SetCreditText(const char* text, char separator)
+void CCreditStatic::SetCreditText(const char* text, char separator)
 {
     const std::vector<std::string> lines = SplitCreditText(text, separator);
     m_lstLines.assign(lines.begin(), lines.end());
@@ -28,7 +28,7 @@ void CCreditScroller::SetCreditText(const char* text, char separator)
     m_nEntered = 0;
 }
 
-void CCreditScroller::SetCreditText(UINT stringId, char separator)
+void CCreditStatic::SetCreditText(UINT stringId, char separator)
 {
     // LoadStringA cannot tell the length first: grow the buffer until the
     // whole string fits.
@@ -44,7 +44,7 @@ void CCreditScroller::SetCreditText(UINT stringId, char separator)
     }
 }
 
-BOOL CCreditScroller::StartScroll()
+BOOL CCreditStatic::StartScroll()
 {
     if (m_lstLines.empty()) return FALSE;
     m_bmpCanvas.Reset();  // the first tick builds it again
@@ -57,48 +57,48 @@ BOOL CCreditScroller::StartScroll()
     return TRUE;
 }
 
-void CCreditScroller::StopScroll()
+void CCreditStatic::StopScroll()
 {
     ::KillTimer(m_hWnd, ID_CREDITS_TIMER);
     m_nTimerId = 0;
     m_bmpCanvas.Reset();  // the next paint draws the lines standing still
 }
 
-void CCreditScroller::SelectSpeed(int index, int delayMs)
+void CCreditStatic::SelectSpeed(int index, int delayMs)
 {
     assert(index >= 0 && index < 3);
     if (delayMs != 0) m_nSpeeds[index] = delayMs;
     m_nSpeedIndex = index;
 }
 
-void CCreditScroller::SetColourSlot(int index, COLORREF colour)
+void CCreditStatic::SetColourSlot(int index, COLORREF colour)
 {
     assert(index >= 0 && index < 5);
     m_crColors[index] = colour;
 }
 
-void CCreditScroller::SetStyleHeight(int index, int height)
+void CCreditStatic::SetStyleHeight(int index, int height)
 {
     assert(index >= 0 && index < 4);
     m_nStyleHeights[index] = height;
 }
 
-void CCreditScroller::SetMarker(int index, char marker)
+void CCreditStatic::SetMarker(int index, char marker)
 {
     assert(index >= 0 && index < 4);
     m_chMarkers[index] = marker;
 }
 
-void CCreditScroller::SetShading(UINT mode) { m_nShading = mode; }
+void CCreditStatic::SetShading(UINT mode) { m_nShading = mode; }
 
-void CCreditScroller::SetSeeThrough(BOOL seeThrough) { m_bSeeThrough = seeThrough; }
+void CCreditStatic::SetSeeThrough(BOOL seeThrough) { m_bSeeThrough = seeThrough; }
 
-BOOL CCreditScroller::LoadBackground(UINT bitmapId)
+BOOL CCreditStatic::LoadBackground(UINT bitmapId)
 {
     return LoadBackground(MAKEINTRESOURCEA(bitmapId));
 }
 
-BOOL CCreditScroller::LoadBackground(const char* bitmapName)
+BOOL CCreditStatic::LoadBackground(const char* bitmapName)
 {
     m_bmpBackground.Reset();
     m_palBackground.Reset();
@@ -120,7 +120,7 @@ BOOL CCreditScroller::LoadBackground(const char* bitmapName)
         return TRUE;
     }
     RGBQUAD table[256]{};
-    MemoryDC memory(screen.Get());
+    CMemDC memory(screen.Get());
     memory.Select(m_bmpBackground.Get());
     const UINT read = ::GetDIBColorTable(memory.Get(), 0, colours, table);
     memory.RestoreSelections();
@@ -137,7 +137,7 @@ BOOL CCreditScroller::LoadBackground(const char* bitmapName)
     return TRUE;
 }
 
-LRESULT CCreditScroller::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CCreditStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT:
@@ -154,7 +154,7 @@ LRESULT CCreditScroller::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-LRESULT CCreditScroller::OnDestroy(WPARAM wParam, LPARAM lParam)
+LRESULT CCreditStatic::OnDestroy(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = Default(WM_DESTROY, wParam, lParam);
     m_lstLines.clear();
@@ -166,7 +166,7 @@ LRESULT CCreditScroller::OnDestroy(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-LRESULT CCreditScroller::OnTimer(WPARAM timerId, LPARAM lParam)
+LRESULT CCreditStatic::OnTimer(WPARAM timerId, LPARAM lParam)
 {
     if (timerId == ID_CREDITS_TIMER) {
         // Whole pixels due at the display scale: 1 a tick at 100 %, 1 and 2
@@ -187,7 +187,7 @@ LRESULT CCreditScroller::OnTimer(WPARAM timerId, LPARAM lParam)
     return Default(WM_TIMER, timerId, lParam);
 }
 
-void CCreditScroller::FetchNextLine(BOOL& measure)
+void CCreditStatic::FetchNextLine(BOOL& measure)
 {
     if (m_posNext == m_lstLines.end()) return;
     m_strLine = *m_posNext++;
@@ -199,7 +199,7 @@ void CCreditScroller::FetchNextLine(BOOL& measure)
     m_nEntered = 0;
 }
 
-void CCreditScroller::OnPaint()
+void CCreditStatic::OnPaint()
 {
     PaintDC paint(m_hWnd);
     if (m_nTimerId != 0) return;  // scrolling: the timer draws
@@ -207,14 +207,14 @@ void CCreditScroller::OnPaint()
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
     if (!m_bmpCanvas) {
-        MemoryDC scratch(paint.Get(), width, height);
+        CMemDC scratch(paint.Get(), width, height);
         DrawAllLines(scratch.Get());
         ComposeToScreen(scratch.Get(), client, client);
-        MemoryDC canvas(paint.Get());
+        CMemDC canvas(paint.Get());
         canvas.Select(m_bmpCanvas.Get());
         ::BitBlt(canvas.Get(), 0, 0, width, height, scratch.Get(), 0, 0, SRCCOPY);
     }
-    MemoryDC canvas(paint.Get());
+    CMemDC canvas(paint.Get());
     canvas.Select(m_bmpCanvas.Get());
     ::BitBlt(paint.Get(), 0, 0, width, height, canvas.Get(), 0, 0, SRCCOPY);
 }

@@ -6,7 +6,7 @@
 
 #include "core/display_scale.h"
 #include "core/shading.h"
-#include "credits/CreditScroller.h"
+#include "credits/CreditStatic.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void FillSolid(HDC dc, const RECT& area, COLORREF colour)
 void OverlayKeyed(HDC base, int x, int y, HDC source, int width, int height, COLORREF key)
 {
     Bitmap mask(::CreateBitmap(width, height, 1, 1, nullptr));
-    MemoryDC maskDC(source);
+    CMemDC maskDC(source);
     maskDC.Select(mask.Get());
     // Colour to monochrome: pixels of the background colour become 1.
     const COLORREF sourceBack = ::SetBkColor(source, key);
@@ -69,7 +69,7 @@ void OverlayKeyed(HDC base, int x, int y, HDC source, int width, int height, COL
 
 }  // namespace
 
-RECT CCreditScroller::ClientRect() const
+RECT CCreditStatic::ClientRect() const
 {
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
@@ -78,7 +78,7 @@ RECT CCreditScroller::ClientRect() const
 
 // The centred band as wide as the widest line measured so far: only it
 // scrolls and only it is laid over the background.
-RECT CCreditScroller::StripOf(const RECT& client) const
+RECT CCreditStatic::StripOf(const RECT& client) const
 {
     RECT strip = client;
     strip.left = (client.right - client.left - m_nMaxWidth) / 2;
@@ -86,11 +86,11 @@ RECT CCreditScroller::StripOf(const RECT& client) const
     return strip;
 }
 
-void CCreditScroller::AdvanceCanvas(HDC dc, const RECT& client, RECT& strip, BOOL measure)
+void CCreditStatic::AdvanceCanvas(HDC dc, const RECT& client, RECT& strip, BOOL measure)
 {
     Font font;  // outlives its selection below
-    MemoryDC canvas(dc);
-    MemoryDC picture(dc);
+    CMemDC canvas(dc);
+    CMemDC picture(dc);
     const bool fresh = !m_bmpCanvas;
     if (fresh) m_bmpCanvas.Reset(::CreateCompatibleBitmap(dc, WidthOf(client), HeightOf(client)));
     canvas.Select(m_bmpCanvas.Get());
@@ -111,7 +111,7 @@ void CCreditScroller::AdvanceCanvas(HDC dc, const RECT& client, RECT& strip, BOO
 }
 
 // Scrolls the strip of the canvas; returns the rectangle left to refill.
-RECT CCreditScroller::ScrollCanvas(HDC canvas, const RECT& client, const RECT& strip) const
+RECT CCreditStatic::ScrollCanvas(HDC canvas, const RECT& client, const RECT& strip) const
 {
     RECT uncovered = client;
     if (WidthOf(strip) > 0) {
@@ -126,8 +126,8 @@ RECT CCreditScroller::ScrollCanvas(HDC canvas, const RECT& client, const RECT& s
 
 // Applies the entering line's style to the contexts; returns the text to
 // draw, empty for a picture.
-std::string CCreditScroller::StyleEnteringLine(MemoryDC& canvas, MemoryDC& picture,
-                                               const RECT& strip, Font& font)
+std::string CCreditStatic::StyleEnteringLine(CMemDC& canvas, CMemDC& picture, const RECT& strip,
+                                             Font& font)
 {
     const LineFormat format = ClassifyLine(m_strLine, m_chMarkers);
     int styleIndex = format.styleIndex;
@@ -145,7 +145,7 @@ std::string CCreditScroller::StyleEnteringLine(MemoryDC& canvas, MemoryDC& pictu
     return format.shown;
 }
 
-bool CCreditScroller::StartPicture(const std::string& name, const RECT& strip)
+bool CCreditStatic::StartPicture(const std::string& name, const RECT& strip)
 {
     m_bmpPicture.Reset(LoadPicture(name));
     if (!m_bmpPicture) return false;
@@ -155,8 +155,8 @@ bool CCreditScroller::StartPicture(const std::string& name, const RECT& strip)
     return true;
 }
 
-void CCreditScroller::DrawEnteringPicture(HDC canvas, MemoryDC& picture, const RECT& client,
-                                          RECT& strip, BOOL measure)
+void CCreditStatic::DrawEnteringPicture(HDC canvas, CMemDC& picture, const RECT& client,
+                                        RECT& strip, BOOL measure)
 {
     if (measure && m_sizePicture.cx > m_nMaxWidth) WidenStrip(m_sizePicture.cx, client, strip);
     // Top rows first: the picture slides in from the bottom.
@@ -172,8 +172,8 @@ void CCreditScroller::DrawEnteringPicture(HDC canvas, MemoryDC& picture, const R
     m_pacer.PictureEntered();
 }
 
-void CCreditScroller::DrawEnteringText(HDC canvas, const std::string& shown, const RECT& client,
-                                       RECT& strip, BOOL measure)
+void CCreditStatic::DrawEnteringText(HDC canvas, const std::string& shown, const RECT& client,
+                                     RECT& strip, BOOL measure)
 {
     if (shown.empty()) return;
     const int length = static_cast<int>(shown.size());
@@ -188,7 +188,7 @@ void CCreditScroller::DrawEnteringText(HDC canvas, const std::string& shown, con
     ::DrawTextA(canvas, shown.c_str(), length, &target, kTextFormat);
 }
 
-void CCreditScroller::WidenStrip(int width, const RECT& client, RECT& strip)
+void CCreditStatic::WidenStrip(int width, const RECT& client, RECT& strip)
 {
     m_nMaxWidth = std::min(width, WidthOf(client));
     strip = StripOf(client);
@@ -196,7 +196,7 @@ void CCreditScroller::WidenStrip(int width, const RECT& client, RECT& strip)
 
 // Creates the font of a text style and sets its colour; the caller selects
 // the font and keeps it until the selection is undone.
-Font CCreditScroller::ApplyTextStyle(HDC dc, int styleIndex)
+Font CCreditStatic::ApplyTextStyle(HDC dc, int styleIndex)
 {
     const int height = ScaleLength(m_nStyleHeights[styleIndex], m_nDpi);
     m_pacer.LineStyled(height);
@@ -207,11 +207,11 @@ Font CCreditScroller::ApplyTextStyle(HDC dc, int styleIndex)
                               kPitchAndFamily, "Arial"));
 }
 
-void CCreditScroller::ComposeToScreen(HDC dc, const RECT& client, const RECT& strip)
+void CCreditStatic::ComposeToScreen(HDC dc, const RECT& client, const RECT& strip)
 {
     const int width = WidthOf(client);
     const int height = HeightOf(client);
-    MemoryDC canvas(dc);
+    CMemDC canvas(dc);
     canvas.Select(m_bmpCanvas.Get());
     if (!m_bmpBackground) {
         ::BitBlt(dc, 0, 0, width, height, canvas.Get(), 0, 0, SRCCOPY);
@@ -220,12 +220,12 @@ void CCreditScroller::ComposeToScreen(HDC dc, const RECT& client, const RECT& st
     const int stripWidth = WidthOf(strip);
     const int stripHeight = HeightOf(strip);
     const bool hasStrip = stripWidth > 0 && stripHeight > 0;
-    MemoryDC stripImage(dc, std::max(stripWidth, 1), std::max(stripHeight, 1));
+    CMemDC stripImage(dc, std::max(stripWidth, 1), std::max(stripHeight, 1));
     if (hasStrip)
         ::BitBlt(stripImage.Get(), 0, 0, stripWidth, stripHeight, canvas.Get(), strip.left,
                  strip.top, SRCCOPY);
 
-    MemoryDC image(dc, width, height);
+    CMemDC image(dc, width, height);
     const bool usePalette = m_palBackground && (::GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE);
     HPALETTE screenPalette = nullptr;
     HPALETTE imagePalette = nullptr;
@@ -245,17 +245,17 @@ void CCreditScroller::ComposeToScreen(HDC dc, const RECT& client, const RECT& st
     }
 }
 
-void CCreditScroller::TileBackground(HDC dc, const RECT& client) const
+void CCreditStatic::TileBackground(HDC dc, const RECT& client) const
 {
     if (m_nBackWidth <= 0 || m_nBackHeight <= 0) return;
-    MemoryDC tile(dc);
+    CMemDC tile(dc);
     tile.Select(m_bmpBackground.Get());
     for (int y = 0; y < client.bottom; y += m_nBackHeight)
         for (int x = 0; x < client.right; x += m_nBackWidth)
             ::BitBlt(dc, x, y, m_nBackWidth, m_nBackHeight, tile.Get(), 0, 0, SRCCOPY);
 }
 
-void CCreditScroller::BlitLinePicture(HDC canvas, HDC picture, const RECT& rect) const
+void CCreditStatic::BlitLinePicture(HDC canvas, HDC picture, const RECT& rect) const
 {
     const int width = WidthOf(rect);
     const int height = HeightOf(rect);
@@ -266,26 +266,23 @@ void CCreditScroller::BlitLinePicture(HDC canvas, HDC picture, const RECT& rect)
     }
     // Light grey in the picture keeps what the canvas has there. Both images
     // are copies: the picture is drawn again on the next tick.
-    MemoryDC pictureCopy(canvas, width, height);
+    CMemDC pictureCopy(canvas, width, height);
     ::BitBlt(pictureCopy.Get(), 0, 0, width, height, picture, 0, 0, SRCCOPY);
-    MemoryDC base(canvas, width, height);
+    CMemDC base(canvas, width, height);
     ::BitBlt(base.Get(), 0, 0, width, height, canvas, rect.left, rect.top, SRCCOPY);
     OverlayKeyed(base.Get(), 0, 0, pictureCopy.Get(), width, height, kSeeThroughKey);
     ::BitBlt(canvas, rect.left, rect.top, width, height, base.Get(), 0, 0, SRCCOPY);
 }
 
-COLORREF CCreditScroller::FillColour() const
+COLORREF CCreditStatic::FillColour() const
 {
     return m_bSeeThrough && m_bmpBackground ? kSeeThroughKey : m_crColors[0];
 }
 
 // The colour of the canvas that lets the background through.
-COLORREF CCreditScroller::KeyColour() const
-{
-    return m_bSeeThrough ? kSeeThroughKey : m_crColors[0];
-}
+COLORREF CCreditStatic::KeyColour() const { return m_bSeeThrough ? kSeeThroughKey : m_crColors[0]; }
 
-void CCreditScroller::FillCanvas(HDC dc, const RECT& client, const RECT& area) const
+void CCreditStatic::FillCanvas(HDC dc, const RECT& client, const RECT& area) const
 {
     if (m_nShading != 0 && !m_bmpBackground)
         FillShading(dc, client, area, m_crColors[0]);
@@ -293,8 +290,8 @@ void CCreditScroller::FillCanvas(HDC dc, const RECT& client, const RECT& area) c
         FillSolid(dc, area, FillColour());
 }
 
-void CCreditScroller::FillShading(HDC dc, const RECT& reference, const RECT& fill,
-                                  COLORREF colour) const
+void CCreditStatic::FillShading(HDC dc, const RECT& reference, const RECT& fill,
+                                COLORREF colour) const
 {
     const COLORREF previous = ::GetBkColor(dc);
     const std::vector<ShadeBand> bands =
@@ -309,11 +306,11 @@ void CCreditScroller::FillShading(HDC dc, const RECT& reference, const RECT& fil
     ::SetBkColor(dc, previous);
 }
 
-void CCreditScroller::DrawAllLines(HDC dc)
+void CCreditStatic::DrawAllLines(HDC dc)
 {
     const RECT client = ClientRect();
     m_bmpCanvas.Reset(::CreateCompatibleBitmap(dc, WidthOf(client), HeightOf(client)));
-    MemoryDC canvas(dc);
+    CMemDC canvas(dc);
     canvas.Select(m_bmpCanvas.Get());
     FillCanvas(canvas.Get(), client, client);
     ::SetBkMode(canvas.Get(), TRANSPARENT);
@@ -325,7 +322,7 @@ void CCreditScroller::DrawAllLines(HDC dc)
 }
 
 // Draws one line with its top at y; returns the height it takes.
-int CCreditScroller::DrawStaticLine(HDC canvas, const std::string& line, const RECT& client, int y)
+int CCreditStatic::DrawStaticLine(HDC canvas, const std::string& line, const RECT& client, int y)
 {
     const LineFormat format = ClassifyLine(line, m_chMarkers);
     int styleIndex = format.styleIndex;
@@ -348,10 +345,10 @@ int CCreditScroller::DrawStaticLine(HDC canvas, const std::string& line, const R
                        kTextFormat);
 }
 
-int CCreditScroller::DrawStaticPicture(HDC canvas, HBITMAP picture, const RECT& client, int y) const
+int CCreditStatic::DrawStaticPicture(HDC canvas, HBITMAP picture, const RECT& client, int y) const
 {
     const SIZE size = BitmapSize(picture);
-    MemoryDC pictureDC(canvas);
+    CMemDC pictureDC(canvas);
     pictureDC.Select(picture);
     const int left = client.right - WidthOf(client) / 2 - size.cx / 2;
     BlitLinePicture(canvas, pictureDC.Get(), {left, y, left + size.cx, y + size.cy});

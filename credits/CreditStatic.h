@@ -15,10 +15,10 @@
 #include "ui/gdi.h"
 #include "ui/subclassed_window.h"
 
-class CCreditScroller : public SubclassedWindow {
+class CCreditStatic : public SubclassedWindow {
 public:
-    CCreditScroller();
-    ~CCreditScroller() override;
+    CCreditStatic();
+    ~CCreditStatic() override;
 
     // Replaces the lines: the text is split at every separator byte, the
     // piece after the last separator included even when empty.
@@ -69,10 +69,9 @@ private:
     RECT StripOf(const RECT& client) const;
     void AdvanceCanvas(HDC dc, const RECT& client, RECT& strip, BOOL measure);
     RECT ScrollCanvas(HDC canvas, const RECT& client, const RECT& strip) const;
-    std::string StyleEnteringLine(MemoryDC& canvas, MemoryDC& picture, const RECT& strip,
-                                  Font& font);
+    std::string StyleEnteringLine(CMemDC& canvas, CMemDC& picture, const RECT& strip, Font& font);
     bool StartPicture(const std::string& name, const RECT& strip);
-    void DrawEnteringPicture(HDC canvas, MemoryDC& picture, const RECT& client, RECT& strip,
+    void DrawEnteringPicture(HDC canvas, CMemDC& picture, const RECT& client, RECT& strip,
                              BOOL measure);
     void DrawEnteringText(HDC canvas, const std::string& shown, const RECT& client, RECT& strip,
                           BOOL measure);
