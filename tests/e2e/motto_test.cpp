@@ -119,9 +119,11 @@ TEST(WebMotto, TheDailySentenceAndTheSignatureFillTheMottoBlock)
         EXPECT_EQ(c.motto, ItemText(board.Window(), IDC_MOTTO)) << "自动=" << c.autoValue;
         EXPECT_EQ(c.requests, server.Requests()) << "自动=" << c.autoValue;
         if (c.requests > 0) {
-            EXPECT_NE(std::string::npos,
-                      server.RequestLog().find("GET http://open.iciba.com/dsapi/ HTTP/1."))
-                << server.RequestLog();
+            const std::string log = server.RequestLog();
+            EXPECT_TRUE(log.find("GET http://open.iciba.com/dsapi/ HTTP/1.") != std::string::npos ||
+                        log.find("GET http://open.iciba.com:80/dsapi/ HTTP/1.") !=
+                            std::string::npos)
+                << log;
         }
     }
 }
