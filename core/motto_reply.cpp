@@ -1,5 +1,7 @@
 #include "core/motto_reply.h"
 
+#include "core/fetch_bounds.h"
+
 namespace {
 
 bool IsRedirect(int status)
@@ -13,8 +15,8 @@ ReplyStep StepForStatus(int status, int redirectsFollowed)
 {
     if (status == 200) return ReplyStep::ReadBody;
     if (!IsRedirect(status)) return ReplyStep::FailedStatus;
-    return redirectsFollowed < kMostRedirects ? ReplyStep::FollowRedirect
-                                              : ReplyStep::TooManyRedirects;
+    return redirectsFollowed < fetch_bounds::kRedirects ? ReplyStep::FollowRedirect
+                                                        : ReplyStep::TooManyRedirects;
 }
 
 std::string FailedStatusText(int status)

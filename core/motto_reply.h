@@ -4,15 +4,11 @@
 
 // How the motto fetch treats the HTTP answers of the daily-sentence service.
 
-// Redirects followed before the fetch gives up: a server that keeps sending the board
-// elsewhere, or back to itself, must not keep the board asking.
-inline constexpr int kMostRedirects = 5;
-
 enum class ReplyStep { ReadBody, FollowRedirect, TooManyRedirects, FailedStatus };
 
 // What to do with an answer of this status after `redirectsFollowed` redirects: only 200
-// carries the sentence; 301, 302, 303, 307 and 308 send the request on, up to kMostRedirects
-// times; every other status is a failed fetch.
+// carries the sentence; 301, 302, 303, 307 and 308 send the request on, up to
+// fetch_bounds::kRedirects times; every other status is a failed fetch.
 ReplyStep StepForStatus(int status, int redirectsFollowed);
 
 // The messages of a failed fetch that the system has no words for.

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 // The whole motto body when the daily sentence cannot be fetched.
 inline constexpr const char kMottoFallback[] = "网络错误，请手动撰写";
-
-// The most bytes of the service's reply the fetch keeps: the motto control shows a few lines,
-// and a reply from outside must not grow without bound.
-inline constexpr size_t kMaxReplyBytes = 64 * 1024;
 
 // The motto body from the service's reply (GBK): the "note" value, "\r\n\t", the "content"
 // value. The values are cut out byte for byte by the reply's compact layout, without JSON

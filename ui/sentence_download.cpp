@@ -2,19 +2,15 @@
 
 #include <utility>
 
-#include "core/motto_text.h"
+#include "core/fetch_bounds.h"
 #include "ui/code_page.h"
 #include "ui/late_calls.h"
 
 namespace {
 
-const auto kReadLimit = std::chrono::seconds(20);
-const auto kFetchDeadline = std::chrono::seconds(30);
-// Closing its handles ends a cancelled download at once on Windows; the fetch gives up this
-// much before the deadline, so that the wait for the thread fits in it too. Wine's TLS
-// handshake ends neither at its time-outs nor at the close: such a thread is left to end on
-// its own once the board has gone on.
-const auto kClosingTime = std::chrono::seconds(1);
+using fetch_bounds::kClosing;
+using fetch_bounds::kReading;
+using fetch_bounds::kWholeFetch;
 
 void CloseHandleOf(HINTERNET session)
 {
@@ -55,8 +51,8 @@ bool SentenceDownload::Append(const char* bytes, DWORD size)
     std::lock_guard<std::mutex> hold(m_lock);
     if (m_cancelled) return false;
     m_result.body.append(bytes, size);
-    if (m_result.body.size() < kMaxReplyBytes) return true;
-    m_result.body.resize(kMaxReplyBytes);
+    if (m_result.body.size() < fetch_bounds::kReplyBytes) return true;
+    m_result.body.resize(fetch_bounds::kReplyBytes);
     return false;
 }
 
@@ -90,13 +86,17 @@ HINTERNET SentenceDownload::TakeSession()
     return std::exchange(m_session, nullptr);
 }
 
-// Until the thread has a result, or the deadline or the read limit has come.
+// Until the thread has a result, or the deadline or the read limit has come. Closing its handles
+// ends a cancelled download at once on Windows; the fetch gives up kClosing before the
+// deadline, so that the wait for the thread fits in it too. Wine's TLS handshake ends neither
+// at its time-outs nor at the close: such a thread is left to end on its own once the board
+// has gone on.
 void SentenceDownload::WaitUntilSettledOrDue()
 {
     std::unique_lock<std::mutex> hold(m_lock);
     while (m_result.outcome == Outcome::Pending) {
-        Clock::time_point due = m_started + kFetchDeadline - kClosingTime;
-        if (m_reading && m_readingSince + kReadLimit < due) due = m_readingSince + kReadLimit;
+        Clock::time_point due = m_started + kWholeFetch - kClosing;
+        if (m_reading && m_readingSince + kReading < due) due = m_readingSince + kReading;
         const bool wasReading = m_reading;
         const bool changed = m_changed.wait_until(hold, due, [&] {
             return m_result.outcome != Outcome::Pending || m_reading != wasReading;
@@ -123,7 +123,7 @@ void SentenceDownload::Cancel()
 bool SentenceDownload::WaitForThreadEnd()
 {
     std::unique_lock<std::mutex> hold(m_lock);
-    return m_changed.wait_until(hold, m_started + kFetchDeadline, [&] { return m_threadEnded; });
+    return m_changed.wait_until(hold, m_started + kWholeFetch, [&] { return m_threadEnded; });
 }
 
 DownloadResult SentenceDownload::Result()

@@ -60,7 +60,3 @@ private:
 
 // The UTF-8 reply in the ANSI code page, one "\r\n" after every line.
 std::string ReplyText(const std::string& body);
-
-// The download thread's work: GETs the URL, following redirects, and settles
-// the outcome.
-void RunDownload(SentenceDownload& download, std::string url);

@@ -8,6 +8,7 @@
 #include "core/motto_reply.h"
 #include "core/motto_text.h"
 #include "ui/sentence_download.h"
+#include "ui/sentence_request.h"
 
 namespace {
 

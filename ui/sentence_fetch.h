@@ -11,9 +11,9 @@ struct MottoFetch {
     std::string failure;  // otherwise: what went wrong, in words for the user
 };
 
-// Fetches `url` and judges the answer: at most 20 s of reading and 30 s in all, at most
-// kMaxReplyBytes of reply and kMostRedirects redirects. An answer other than 200, or a reply
-// without a sentence, is a failure. The download runs on a thread of its own, which a call
-// blocked inside the internet layer may keep past the deadline: a fetch that gives up closes
-// its connections, sends no further request, and does not wait for it.
+// Fetches `url` and judges the answer, within the bounds of core/fetch_bounds.h. An answer
+// other than 200, or a reply without a sentence, is a failure. The download runs on a thread
+// of its own, which a call blocked inside the internet layer may keep past the deadline: a
+// fetch that gives up closes its connections, sends no further request, and does not wait
+// for it.
 MottoFetch GetUrlText(const std::string& url);

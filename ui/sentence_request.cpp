@@ -1,6 +1,6 @@
-// The download thread's side of the daily sentence: requests, redirects and reading.
-#include "ui/sentence_download.h"
+#include "ui/sentence_request.h"
 
+#include "core/fetch_bounds.h"
 #include "core/motto_reply.h"
 #include "core/motto_text.h"
 #include "ui/internet_handle.h"
@@ -8,8 +8,8 @@
 
 namespace {
 
-const DWORD kConnectTimeoutMs = 15000;
-const DWORD kReceiveTimeoutMs = 15000;
+const DWORD kCallLimitMs =
+    std::chrono::duration_cast<std::chrono::milliseconds>(fetch_bounds::kEachCall).count();
 // Every start wants today's sentence, never a cached one, and counts the redirects itself.
 const DWORD kRequestFlags =
     INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
@@ -18,12 +18,9 @@ const DWORD kRequestFlags =
 // closing its handles does not (Wine keeps a blocked receive going until its limit).
 void SetTimeouts(HINTERNET handle)
 {
-    late::InternetSetOptionA(handle, INTERNET_OPTION_CONNECT_TIMEOUT,
-                             const_cast<DWORD*>(&kConnectTimeoutMs), sizeof(DWORD));
-    late::InternetSetOptionA(handle, INTERNET_OPTION_RECEIVE_TIMEOUT,
-                             const_cast<DWORD*>(&kReceiveTimeoutMs), sizeof(DWORD));
-    late::InternetSetOptionA(handle, INTERNET_OPTION_SEND_TIMEOUT,
-                             const_cast<DWORD*>(&kReceiveTimeoutMs), sizeof(DWORD));
+    for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT,
+                         INTERNET_OPTION_SEND_TIMEOUT})
+        late::InternetSetOptionA(handle, option, const_cast<DWORD*>(&kCallLimitMs), sizeof(DWORD));
 }
 
 // One GET with its own connection, open for reading its answer.

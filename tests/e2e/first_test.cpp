@@ -35,24 +35,27 @@ TEST(EveryLibrary, TheBoardFetchesItsMottoShowsItsIconAndOpensEachDialog)
     WriteFileBytes(folder + "\\bell.wav", sound_e2e::SampleWave());
     BoardOptions options;
     options.proxy = server.Proxy();
-    // Three seconds before the bell, months before the target.
-    options.clockOffset = OffsetTo(CTime::GetCurrentTime().GetYear() + 1, 3, 11, 7, 59, 57);
+    // Half a minute before the bell (an emulated start with its fetch takes seconds), months
+    // before the target.
+    options.clockOffset = OffsetTo(CTime::GetCurrentTime().GetYear() + 1, 3, 11, 7, 59, 30);
     Board board(folder, options);
     ASSERT_TRUE(board.WaitForWindow()) << "the board shows";
     // The sentence is fetched before the board shows.
     EXPECT_EQ(kSampleBlock, ItemText(board.Window(), IDC_MOTTO)) << "wininet fetched the motto";
-    // The notification icon is added after the first paint: two ticks later
-    // the board still runs.
+    // Two ticks later the board still runs.
     ASSERT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "the board ticks on";
     HWND icon = NotifyIconWindowOf(board.ProcessId());
     ASSERT_NE(nullptr, icon) << "shell32 took the icon's window";
     DoubleClickIcon(icon);
     EXPECT_TRUE(::IsIconic(board.Window())) << "the icon's double click minimises";
     DoubleClickIcon(icon);
-    EXPECT_NE(nullptr, WaitFor([&]() -> HWND {
-                  const std::vector<HWND> players = sound_e2e::MciWindowsOf(board.Window());
-                  return players.empty() ? nullptr : players.front();
-              }))
+    EXPECT_NE(nullptr, WaitFor(
+                           [&]() -> HWND {
+                               const std::vector<HWND> players =
+                                   sound_e2e::MciWindowsOf(board.Window());
+                               return players.empty() ? nullptr : players.front();
+                           },
+                           60000))
         << "msvfw32's player rings the bell at 8:00";
 
     const sound_e2e::OpenedDialogs dialogs = sound_e2e::OpenSoundDialog(board);
