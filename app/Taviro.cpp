@@ -6,7 +6,6 @@
 
 #include "app/TaviroDlg.h"
 #include "core/run_key.h"
-#include "core/settings_keys.h"
 #include "resource.h"
 
 CTaviroApp theApp;

@@ -7,8 +7,8 @@
 #include "dialogs/Setting.h"
 #include "dialogs/SettingsNotices.h"
 #include "resource.h"
-#include "ui/executable.h"
 #include "ui/menu.h"
+#include "ui/program_paths.h"
 #include "ui/settings_file.h"
 
 namespace {

@@ -18,15 +18,6 @@ BoardColour BoardColourFromWord(const std::string& word)
     return BoardColour::Green;
 }
 
-std::string BoardColourWord(BoardColour colour) { return DigitColourOf(colour).word; }
-
-DisplayMode DisplayModeFrom(int stored)
-{
-    if (stored == 1) return DisplayMode::Full;
-    if (stored == 2) return DisplayMode::Compact;
-    return DisplayMode::MottoOnly;
-}
-
 std::string ComposeMotto(const std::string& body, const std::string& signature)
 {
     return "\t" + body + "\r\n\t\t\t\t\t" + signature;

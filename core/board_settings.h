@@ -3,11 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/display_mode.h"
 #include "core/settings_keys.h"
-
-// How much of the board shows. The file stores 1 and 2; every other number is motto-only, which
-// the settings dialog writes as 3.
-enum class DisplayMode { Full = 1, Compact = 2, MottoOnly = 3 };
 
 // The colour of the digit strips, picked by the stored word.
 enum class BoardColour { Blue, Red, Yellow, Green };
@@ -50,11 +47,9 @@ std::string MottoHeadingShown(const BoardSettings& settings);
 
 BoardColour BoardColourOf(const BoardSettings& settings);
 
-// "蓝色", "红色" and "黄色" pick their colour; every other word, "绿色" and "" included, is green.
+// The words of the digit colours (core/picture_table.h) pick their colour; any other word,
+// "" included, is green.
 BoardColour BoardColourFromWord(const std::string& word);
-std::string BoardColourWord(BoardColour colour);
-
-DisplayMode DisplayModeFrom(int stored);
 
 // The motto block: the body on a tab-indented first line, the signature pushed right on the
 // last.

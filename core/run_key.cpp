@@ -77,16 +77,6 @@ RunKeyAction DecideRunKey(const std::optional<std::string>& stored, bool wanted,
     return stored ? RunKeyAction::Delete : RunKeyAction::Keep;
 }
 
-std::string ProgramOfCommandLine(const std::string& commandLine)
-{
-    const std::size_t begin = SkipBlanks(commandLine, 0);
-    const std::size_t end = SkipProgramPath(commandLine);
-    std::string program = commandLine.substr(begin, end - begin);
-    if (!program.empty() && program.front() == '"') program.erase(0, 1);
-    if (!program.empty() && program.back() == '"') program.pop_back();
-    return program;
-}
-
 std::string RunCommand(const std::string& exePath, const std::string& settingsFolder)
 {
     return "\"" + exePath + "\" \"" + FolderForCommandLine(settingsFolder) + "\"";

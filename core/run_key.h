@@ -13,9 +13,6 @@ enum class RunKeyAction { Keep, Write, Delete };
 RunKeyAction DecideRunKey(const std::optional<std::string>& stored, bool wanted,
                           const std::string& command);
 
-// The program a command line starts: its first word, quoted or not.
-std::string ProgramOfCommandLine(const std::string& commandLine);
-
 // The command stored in the Run value: the quoted executable, then the
 // folder that holds the saved settings as one quoted argument, so that the
 // board started at logon finds its Text.ini. The folder loses any trailing

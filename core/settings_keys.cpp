@@ -20,7 +20,6 @@ namespace {
 enum class Form { Text, Face, Colour, Number, Flag, Word };
 
 // A flag is on for any non-zero number, or only for 1.
-enum class FlagOn { NonZero, OnlyOne };
 
 using Field =
     std::variant<std::string BoardSettings::*, int BoardSettings::*, bool BoardSettings::*,
@@ -30,13 +29,12 @@ constexpr NumberRange kAny = {0, -1};
 
 struct KeyDefinition {
     SettingKey key;
-    const char* name;  // GBK, as it stands in the file
+    const char* name;  // in the ANSI code page; a UTF-8 or UTF-16 file holds it converted
     Form form;
     const char* defaultText;  // nullptr: the year after the current one
     KeyGroup group;
     Field field;
     NumberRange dialogRange = kAny;  // empty for keys a dialog does not type as a number
-    FlagOn flagOn = FlagOn::NonZero;
 };
 
 using B = BoardSettings;
@@ -65,15 +63,16 @@ constexpr std::array<KeyDefinition, kKeyCount> kTable = {{
     {kDisplayFont, "显示区字体", F, "黑体", S, &B::displayFont},
     {kDisplayColour, "显示区色", C, "255,0,0", S, &B::displayColour},
     {kBoardColour, "显示牌", W, "黄色", S, &B::boardColourWord},
-    {kAutoMotto, "自动", L, "1", S, &B::autoMotto},
-    {kRunAtStartup, "启动", L, "0", S, &B::runAtStartup, kAny, FlagOn::OnlyOne},
+    // A number, not a flag: the board fetches for any but 0, the dialog ticks its box for 1 only.
+    {kAutoMotto, "自动", N, "1", S, &B::autoMotto},
+    {kRunAtStartup, "启动", L, "0", S, &B::runAtStartup},
     {kOwnMotto, "撰写", T, "", S, &B::ownMotto},
     {kMottoHeading, "勉励字头", T, "勉我自强", S, &B::mottoHeading},
     {kMottoFont, "勉励字体", F, "宋体", S, &B::mottoFont},
     {kMottoColour, "勉励色", C, "0,255,255", S, &B::mottoColour},
     {kSignature, "签名", T, "", S, &B::signature},
     {kMode, "模式", N, "1", S, &B::mode},
-    {kPlaySound, "播放", L, "0", D, &B::playSound, kAny, FlagOn::OnlyOne},
+    {kPlaySound, "播放", L, "0", D, &B::playSound},
     {kSchedule, "定时", W, "每天", D, &B::schedule},
     {kSoundHour, "声时", N, "06", D, &B::soundHour, {0, 23}},
     {kSoundMinute, "声分", N, "00", D, &B::soundMinute, {0, 59}},
@@ -96,10 +95,7 @@ void Fill(const KeyDefinition& row, const std::string& text, BoardSettings* sett
     std::visit(Overloaded{
                    [&](std::string B::*field) { s.*field = text; },
                    [&](int B::*field) { s.*field = ReadInt(text); },
-                   [&](bool B::*field) {
-                       const int number = ReadInt(text);
-                       s.*field = row.flagOn == FlagOn::OnlyOne ? number == 1 : number != 0;
-                   },
+                   [&](bool B::*field) { s.*field = ReadInt(text) == 1; },
                    [&](uint32_t B::*field) { ParseRgbText(text, &(s.*field)); },
                    [&](DisplayMode B::*field) { s.*field = DisplayModeFrom(ReadInt(text)); },
                },
@@ -158,7 +154,7 @@ const char* FormText(const KeyDefinition& row)
     case Form::Word:
         return "word";
     case Form::Flag:
-        return row.flagOn == FlagOn::OnlyOne ? "flag (on for 1 only)" : "flag (on but for 0)";
+        return "flag (on for 1 only)";
     case Form::Number:
         break;
     }

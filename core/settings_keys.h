@@ -58,24 +58,24 @@ enum class SaveResult { Saved, NotSaved, FileUnread, PathTooLong };
 // accept and the field of BoardSettings it fills. Every reader and writer below is a loop over
 // it, so a new key is a row of the table and a field of the record.
 
-// The name of a key, GBK, as it stands in the file.
+// The name of a key in the ANSI code page (GBK); a UTF-8 or UTF-16 file holds it converted.
 const char* KeyName(SettingKey key);
 
 // The value a new settings file gets for a key; only the year depends on the date.
 std::string DefaultValue(SettingKey key, int currentYear);
 
-// The 26 keys with the values a new settings file gets, in table order.
+// Every key with the value a new settings file gets, in table order.
 std::vector<std::pair<std::string, std::string>> DefaultSettings(int currentYear);
 
 // A key's value as the file holds it; nothing when the file does not hold the key.
 using StoredSetting = std::function<std::optional<std::string>(SettingKey)>;
 
-// Whether the file holds at least one of the 26 keys.
+// Whether the file holds at least one of the keys.
 bool HoldsAnySetting(const StoredSetting& stored);
 
 // The whole record as the board uses it. A missing key reads exactly as the same key present
 // and blank: text as it stands, a number or flag as atoi reads it (blank is 0), a colour as
-// RGB text (blank is black). A file that holds none of the 26 keys (empty, without the
+// RGB text (blank is black). A file that holds none of the keys (empty, without the
 // section, or in a form the board cannot read) reads as a new file would.
 BoardSettings ReadBoardSettings(const StoredSetting& stored, int currentYear);
 

@@ -11,11 +11,11 @@
 
 #include "core/board_settings.h"
 #include "dialogs/MyMessage.h"
-#include "dialogs/SettingsSaver.h"
 #include "dialogs/Sound.h"
 #include "ui/dialog.h"
 #include "ui/gdi.h"
 #include "ui/icon.h"
+#include "ui/settings_file.h"
 
 class CSetting : public DialogBase {
 public:

@@ -8,21 +8,13 @@
 
 #include "core/run_key.h"
 #include "dialogs/Setting.h"
-#include "ui/executable.h"
+#include "ui/program_paths.h"
 #include "ui/registry_key.h"
 
 namespace {
 
 const char kRunKeyPath[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 const char kRunValueName[] = "Kelvane";
-
-std::string CurrentFolder()
-{
-    const DWORD length = ::GetCurrentDirectoryA(0, nullptr);
-    std::vector<char> folder(length + 1, 0);
-    ::GetCurrentDirectoryA(length + 1, folder.data());
-    return folder.data();
-}
 
 // The stored command, however long; nothing when there is no such value.
 std::optional<std::string> RunValue(HKEY key)

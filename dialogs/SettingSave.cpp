@@ -6,6 +6,7 @@
 
 #include "core/local_time.h"
 #include "core/remaining_time.h"
+#include "dialogs/SettingsNotices.h"
 #include "resource.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "dialogs/MyMessage.h"
-#include "dialogs/SettingsSaver.h"
 
 namespace {
 
@@ -40,4 +39,18 @@ bool RefuseRestart(SettingsAccess access)
     CMyMessage notice;
     notice.Show(kPathTooLongNotice);
     return true;
+}
+
+const char* SaveRefusalNotice(SaveResult result)
+{
+    switch (result) {
+    case SaveResult::FileUnread:
+        return kSettingsUnreadNotice;
+    case SaveResult::PathTooLong:
+        return kPathTooLongNotice;
+    case SaveResult::Saved:
+    case SaveResult::NotSaved:
+        break;
+    }
+    return kSettingsNotSavedNotice;
 }

@@ -1,9 +1,21 @@
-// What the board tells the teacher about its settings file at start and when it refuses to
-// write it or to restart.
+// What the board and its dialogs tell the teacher about the settings file: at start, and when
+// they refuse to write it or to restart.
 #pragma once
 #include <string>
 
 #include "ui/settings_file.h"
+
+// A save that failed.
+inline constexpr char kSettingsNotSavedNotice[] = "设置未能保存，\r\n请检查Text.ini。";
+// The board started without reading its file; writing now would put defaults over it.
+inline constexpr char kSettingsUnreadNotice[] =
+    "Text.ini未能读取，\r\n现用默认设置，\r\n修改不会保存。\r\n文件空闲后请重启。";
+// The folder or the exe is too deep for the file functions the board uses.
+inline constexpr char kPathTooLongNotice[] =
+    "文件夹路径太长，\r\n无法读写Text.ini。\r\n请把程序放到\r\n路径较短的文件夹。";
+
+// The notice for a save that wrote nothing.
+const char* SaveRefusalNotice(SaveResult result);
 
 // Nothing for a usable file; the program's notice for a file that could not be read; a
 // message box naming the file or exe whose path is too long and what to do.

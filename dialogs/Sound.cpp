@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dialogs/SettingsNotices.h"
 #include "resource.h"
 #include "ui/data_exchange.h"
 

@@ -9,9 +9,9 @@
 #include "core/recorder_state.h"
 #include "dialogs/MyMessage.h"
 #include "dialogs/RecordingDevice.h"
-#include "dialogs/SettingsSaver.h"
 #include "ui/dialog.h"
 #include "ui/icon.h"
+#include "ui/settings_file.h"
 
 class EarlierRecording;
 

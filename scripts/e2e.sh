@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests alone, optionally filtered: scripts/e2e.sh
 # 'Settings*'. The log streams as the tests run; a run that outlives
-# TAVIRO_E2E_LIMIT seconds (default 900) is ended, naming the test that hung.
+# TAVIRO_E2E_LIMIT seconds (default 900, thrice that under emulation) is ended, naming the test that hung.
 # Unfiltered, the first test runs alone, then the rest in TAVIRO_E2E_SHARDS
 # (default 2) shards side by side, each in a session of its own (display,
 # prefix, Wine server): most of a test's time is waiting for a board. One test
-# that outlives TAVIRO_E2E_TEST_LIMIT seconds (default 150) ends its driver.
+# that outlives TAVIRO_E2E_TEST_LIMIT seconds (default 150, thrice under emulation) ends
+# its driver.
 # TAVIRO_WINE=10 runs the same exe and driver, built here, under Wine 10 in
 # the Debian 13 root (scripts/lib/trixie-root.sh). The display-scale tests run
 # last, each in sessions started at its scales (see scale_dpis below).
@@ -64,7 +65,11 @@ driver_environment "$TEST_BUILD"
 faketime=$(realpath "$TEST_FAKETIME")
 export FAKETIME_OFFSET_FILE="$SESSION/clock-offset"
 echo 0 > "$FAKETIME_OFFSET_FILE"
-limit=${TAVIRO_E2E_LIMIT:-900}
+# Under qemu's emulation every Wine process runs several times slower; the
+# bounds that name a hang grow with it.
+slowdown=1
+case "$TEST_ROUTE" in emulated*) slowdown=3 ;; esac
+limit=${TAVIRO_E2E_LIMIT:-$((900 * slowdown))}
 log="$SESSION/e2e.log"
 : >"$log"
 started=$SECONDS
@@ -74,7 +79,8 @@ hung=""
 # is what hangs (Wine 10's server once spun for good behind a board's
 # message box, and every wait in the driver with it). This watch, outside
 # Wine, ends the driver a little later and names the test in gtest's form.
-test_limit=${TAVIRO_E2E_TEST_LIMIT:-150}
+export TAVIRO_E2E_TEST_LIMIT=${TAVIRO_E2E_TEST_LIMIT:-$((150 * slowdown))}
+test_limit=$TAVIRO_E2E_TEST_LIMIT
 # The test a driver's log shows begun and not ended, or nothing.
 running_test() {  # log
   awk '/^\[ RUN      \]/ {t=$4} /^\[       OK \]|^\[  FAILED  \]/ {t=""} END {print t}' "$1"

@@ -3,7 +3,7 @@
 #include "core/int_field.h"
 #include "core/text_int.h"
 #include "ui/control_text.h"
-#include "ui/executable.h"
+#include "ui/program_paths.h"
 
 void DataExchange::Text(int id, std::string& value)
 {

@@ -4,6 +4,7 @@
 #include "ui/data_exchange.h"
 #include "ui/display_dpi.h"
 #include "ui/main_window.h"
+#include "ui/window_object.h"
 
 namespace {
 
@@ -163,17 +164,17 @@ INT_PTR CALLBACK DialogBase::DialogProc(HWND hWnd, UINT message, WPARAM wParam, 
 {
     if (message == WM_INITDIALOG) {
         auto* self = reinterpret_cast<DialogBase*>(lParam);
-        ::SetWindowLongPtrA(hWnd, DWLP_USER, lParam);
+        BindWindowObject(hWnd, self);
         self->m_hWnd = hWnd;
         FitSystemFontDialogToItsFont(hWnd);
         return self->OnInitDialog();
     }
-    auto* self = reinterpret_cast<DialogBase*>(::GetWindowLongPtrA(hWnd, DWLP_USER));
+    auto* self = WindowObject<DialogBase>(hWnd);
     if (!self) return FALSE;
     bool handled = false;
     const INT_PTR result = self->Dispatch(message, wParam, lParam, handled);
     if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(hWnd, DWLP_USER, 0);
+        UnbindWindowObject(hWnd);
         self->m_hWnd = nullptr;
     }
     if (!handled) return FALSE;

@@ -1,6 +1,7 @@
 #include "ui/notify_icon.h"
 
 #include "ui/late_calls.h"
+#include "ui/window_object.h"
 
 namespace {
 
@@ -63,13 +64,10 @@ bool NotifyIcon::CreateOwnWindow()
 
 LRESULT CALLBACK NotifyIcon::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        ::SetWindowLongPtrA(window, GWLP_USERDATA,
-                            reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<NotifyIcon*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (message == WM_NCDESTROY) ::SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    if (message == WM_NCCREATE)
+        BindWindowObject(window, reinterpret_cast<const CREATESTRUCTA*>(lParam)->lpCreateParams);
+    auto* self = WindowObject<NotifyIcon>(window);
+    if (message == WM_NCDESTROY) UnbindWindowObject(window);
     LRESULT result = 0;
     if (self && self->m_window == window && self->OnMessage(message, wParam, lParam, &result))
         return result;

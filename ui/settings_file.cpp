@@ -13,6 +13,7 @@
 #include "ui/code_page.h"
 #include "ui/file_bytes.h"
 #include "ui/file_handle.h"
+#include "ui/program_paths.h"
 
 namespace {
 
@@ -151,21 +152,6 @@ FileRead ReadPatiently(std::string* bytes, unsigned patienceMs)
     }
 }
 
-std::wstring CurrentFolderWide()
-{
-    const DWORD length = ::GetCurrentDirectoryW(0, nullptr);
-    std::wstring folder(length + 1, L'\0');
-    folder.resize(::GetCurrentDirectoryW(length + 1, &folder[0]));
-    return folder;
-}
-
-std::wstring ExecutablePathWide()
-{
-    std::wstring path(32768, L'\0');
-    path.resize(::GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size())));
-    return path;
-}
-
 // Room for the longest name the board gives a file in its folder, the save's temporary one,
 // and the terminating null.
 bool FitsWithLongestName(size_t folderLength)
@@ -223,7 +209,7 @@ SaveResult SaveSettings(const BoardSettings& edited, KeyGroup group, SettingsAcc
     return WriteInOneStep(kSettingsPath, saved, true) ? SaveResult::Saved : SaveResult::NotSaved;
 }
 
-std::function<SaveResult(const BoardSettings&, KeyGroup)> SaverFor(SettingsAccess access)
+SettingsSaver SaverFor(SettingsAccess access)
 {
     return [access](const BoardSettings& edited, KeyGroup group) {
         return SaveSettings(edited, group, access);

@@ -45,8 +45,13 @@ LoadedSettings ReadSettingsFile(unsigned patienceMs = 0);
 SaveResult SaveSettings(const BoardSettings& edited, KeyGroup group,
                         SettingsAccess access = SettingsAccess::Usable);
 
+// How the settings and sound dialogs hand their edited record on: stores the keys of the group
+// as the record holds them, and says why when nothing was stored. The caller says where it
+// goes, so no dialog knows the settings file.
+using SettingsSaver = std::function<SaveResult(const BoardSettings&, KeyGroup)>;
+
 // A save for the dialogs of a board with that access.
-std::function<SaveResult(const BoardSettings&, KeyGroup)> SaverFor(SettingsAccess access);
+SettingsSaver SaverFor(SettingsAccess access);
 
 // Creates the file at `path` holding these keys in order. It never replaces a file, not even
 // one that appeared while this one was being written; false when nothing was created.

@@ -1,8 +1,6 @@
 #include "ui/subclassed_window.h"
 
-namespace {
-const char kObjectProperty[] = "TaviroObject";
-}
+#include "ui/window_object.h"
 
 SubclassedWindow::~SubclassedWindow() { Detach(); }
 
@@ -11,7 +9,7 @@ BOOL SubclassedWindow::SubclassDlgItem(int id, HWND parent)
     HWND control = ::GetDlgItem(parent, id);
     if (!control || m_hWnd) return FALSE;
     m_hWnd = control;
-    ::SetPropA(control, kObjectProperty, this);
+    BindWindowObject(control, this);
     m_original = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
     return TRUE;
@@ -22,7 +20,7 @@ void SubclassedWindow::Detach()
     if (!m_hWnd) return;
     if (::IsWindow(m_hWnd)) {
         ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_original));
-        ::RemovePropA(m_hWnd, kObjectProperty);
+        UnbindWindowObject(m_hWnd);
     }
     m_hWnd = nullptr;
     m_original = nullptr;
@@ -40,7 +38,7 @@ LRESULT SubclassedWindow::Default(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK SubclassedWindow::Procedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* self = static_cast<SubclassedWindow*>(::GetPropA(hWnd, kObjectProperty));
+    auto* self = WindowObject<SubclassedWindow>(hWnd);
     if (!self) return ::DefWindowProcA(hWnd, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         WNDPROC original = self->m_original;

@@ -16,7 +16,7 @@ inline constexpr char kSettingsCaption[] = "  设置";
 inline constexpr char kNoticeCaption[] = " 消息";
 inline constexpr char kPromptCaption[] = "Taviro";
 
-// A full Text.ini with a known value for every one of the 26 keys.
+// A full Text.ini with a known value for every one of the keys.
 IniEntries SampleSettings();
 // The entries with one value replaced (or added).
 IniEntries With(IniEntries entries, const std::string& key, const std::string& value);

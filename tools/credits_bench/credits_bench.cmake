@@ -8,6 +8,7 @@ add_executable(credits_bench
   ${CMAKE_SOURCE_DIR}/credits/CreditStatic.cpp
   ${CMAKE_SOURCE_DIR}/credits/CreditStaticCanvas.cpp
   ${CMAKE_SOURCE_DIR}/ui/subclassed_window.cpp
+  ${CMAKE_SOURCE_DIR}/ui/window_object.cpp
   ${CMAKE_SOURCE_DIR}/ui/display_dpi.cpp
   ${CMAKE_SOURCE_DIR}/res/Taviro.rc)
 add_dependencies(credits_bench taviro_pictures chalkboard_picture)
