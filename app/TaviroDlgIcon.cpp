@@ -21,7 +21,6 @@ void CTaviroDlg::FinishStart()
     ::SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon()));
     ::SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon()));
     AddNotifyIcon();
-    m_chalkboard.KeepIfDrawn();
 }
 
 void CTaviroDlg::AddAboutItem()
