@@ -532,9 +532,9 @@ private:
         for (int i = 0; i < 3; ++i) rgb.c[i] += ((target[i] * 256 - rgb.c[i]) * share) >> 15;
     }
 
-    // One eraser stroke: concentric streaks of chalk haze along an arc,
-    // strongest in the middle of the stroke and fading at both ends.
-    // The share of chalk haze (32768ths) one stroke leaves at x.
+    // The share of chalk haze (32768ths) one eraser stroke leaves at x:
+    // concentric streaks along an arc, strongest in the middle of the stroke,
+    // fading at both ends and patchy with the mottling.
     static int EraserShare(const Stroke& stroke, const RowData::StrokeRow& at, int x, int mottle)
     {
         if (!at.touched || x < stroke.xFrom || x >= stroke.xTo) return 0;
