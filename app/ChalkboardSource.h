@@ -1,7 +1,5 @@
 // Where the board's chalkboard comes from at a display scale: at 96 dpi the
-// picture in the exe, at any other the picture kept from an earlier start at
-// that scale, and failing that one drawn now, which is kept for the next
-// start once the board has painted.
+// picture in the exe, at any other one drawn at this start.
 #pragma once
 #include <windows.h>
 
@@ -25,7 +23,7 @@ public:
         Bitmap m_loaded;
     };
 
-    // Makes the picture for `dpi` unless it is held already, so that the
+    // Draws the picture for `dpi` unless it is held already, so that the
     // first paint at that scale is quick and whole.
     void MakeFor(int dpi);
 
@@ -33,13 +31,7 @@ public:
     // DPI; nullptr within when no bitmap can be made.
     Picture PictureFor(int dpi);
 
-    // Keeps a picture drawn at this start for the next start at its scale;
-    // nothing when the picture was read. Writing it costs the start nothing
-    // the teacher sees when it waits until the board has painted.
-    void KeepIfDrawn();
-
 private:
     int m_dpi = 0;
-    Bitmap m_picture;          // at any DPI but 96
-    bool m_drawnHere = false;  // drawn at this start, not read from an earlier one
+    Bitmap m_picture;  // at any DPI but 96
 };

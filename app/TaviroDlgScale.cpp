@@ -65,5 +65,4 @@ void CTaviroDlg::OnDpiChanged(int dpi, const RECT& suggested)
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ::RedrawWindow(m_hWnd, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    m_chalkboard.KeepIfDrawn();
 }

@@ -9,13 +9,15 @@
 # with the DLLs. CPU is the scheduler's account of every thread, in
 # nanoseconds (/proc/PID/task/*/schedstat). Board and floors run alternately in
 # one run and the medians are printed with their ratios: starts at 100, 125,
-# 150 and 200 % (LogPixels 96, 120, 144, 192), the floors started at the same
-# scale, in 21 rounds each (TAVIRO_BENCH_START_ROUNDS), and above 100 % the
-# board once more with the chalkboard it keeps for the scale moved aside, as
-# at its first start there; idle CPU over 60 s and
+# 150, 200 and 300 % (LogPixels 96, 120, 144, 192, 288), the floors started at
+# the same scale, in 21 rounds each (TAVIRO_BENCH_START_ROUNDS); the board
+# keeps nothing between starts, so each is a first start, drawing its
+# chalkboard above 100 %; idle CPU over 60 s and
 # memory in 3 rounds (TAVIRO_BENCH_ROUNDS); then the cost of a tick, the memory
-# over many ticks (TAVIRO_BENCH_TICKS, default 100,000) and the credits
-# control's per-tick cost.
+# over many ticks (TAVIRO_BENCH_TICKS, default 100,000), the credits
+# control's per-tick cost, and the time the exe's own build of the chalkboard's
+# drawing takes at each of those scales (best and median of 7 drawings,
+# TAVIRO_BENCH_DRAWINGS).
 #
 # The starts are measured with all of the session (display, Wine server,
 # programs) on one CPU, and with TAVIRO_BENCH_EVERY_CPU_STARTS=1 also first
@@ -34,7 +36,7 @@ scripts/setup.sh
 scripts/build.sh >/dev/null
 source scripts/lib/test-target.sh
 require_test_route
-cmake --build "$TEST_BUILD" -j"${JOBS:-2}" --target floor floor_dlls floor_see_through credits_bench taviro_e2e >/dev/null
+cmake --build "$TEST_BUILD" -j"${JOBS:-2}" --target floor floor_dlls floor_see_through credits_bench chalkboard_bench taviro_e2e >/dev/null
 export TAVIRO_PRIVATE_DISPLAY=1
 # Each figure is one long run of the driver (the starts take about three
 # minutes, the idle rounds four), beyond the bound the tests are held to.
@@ -81,6 +83,9 @@ echo "credits control:"
 "$WINE" "$TEST_BUILD"/credits_bench.exe >"$SESSION/credits.log" 2>&1 || true
 cat "$SESSION/credits.log"
 move_session_to_one_cpu
+echo "chalkboard drawing on CPU $ONE_CPU alone, $TEST_BUILD by the route: $TEST_ROUTE:"
+"$WINE" "$TEST_BUILD"/chalkboard_bench.exe >"$SESSION/chalkboard.log" 2>&1 || true
+cat "$SESSION/chalkboard.log"
 echo "starts, the whole session on CPU $ONE_CPU alone:"
 run_bench 'Bench.DISABLED_Starts'
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"

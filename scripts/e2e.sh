@@ -22,18 +22,19 @@ export TAVIRO_PRIVATE_DISPLAY=1
 # The tests that need a session started at a display scale, as a Windows user
 # meets one (a running session keeps its display's scale), and their scales.
 declare -A scale_dpis=(
-  [BoardScale.EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture]="96 120 144 192"
+  [BoardScale.EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture]="96 120 144 192 288"
   [DialogScale.EveryDialogLiesOnTheScreenWithAllItsControlsFrom125To200Percent]="120 144 192"
-  [BoardScale.AChalkboardKeptByAnEarlierStartIsShownOnlyWhenWhole]="120 144 192"
-  [BoardScale.WhereNoChalkboardCanBeKeptEachStartDrawsIt]="120 144 192"
+  [BoardScale.AStartAtAnyScaleDrawsItsChalkboardAndKeepsNothingOutsideItsFolder]="96 120 144 192 288"
   [CreditsScale.AtTwoHundredPercentTheTextMovesTwoPixelsATick]="192"
 )
 # The smallest screen each scale usually comes with: Windows suggests 125 %
-# for 1366x768 and 1920x1080 laptops, 150 % for 1920x1080, 200 % for 2560x1600.
+# for 1366x768 and 1920x1080 laptops, 150 % for 1920x1080, 200 % for 2560x1600,
+# 300 % for 3840x2160 ones of 14 to 16 inches.
 screen_for_dpi() {
   case "$1" in
   96 | 120) echo 1366x768 ;;
   144) echo 1920x1080 ;;
+  288) echo 3840x2160 ;;
   *) echo 2560x1600 ;;
   esac
 }
@@ -162,7 +163,7 @@ run_scale_pass() {  # filter
   tests=$(selected_tests "$1")
   export TAVIRO_E2E_SCALE_NOTES
   TAVIRO_E2E_SCALE_NOTES=$(mkdir -p "$SESSION/scale-notes" && winpath "$SESSION/scale-notes")
-  for dpi in 96 120 144 192; do
+  for dpi in 96 120 144 192 288; do
     local filter=""
     for test in $tests; do
       [[ " ${scale_dpis[$test]:-} " == *" $dpi "* ]] && filter+="${filter:+:}$test"

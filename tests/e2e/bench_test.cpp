@@ -227,16 +227,9 @@ struct Kind {
     const char* name;
     std::string exe;
     const char* mode;  // the board's display mode; nullptr for a floor
-    bool keptChalkboardAside = false;
 };
 
 Kind FullBoard() { return {"board", std::getenv("TAVIRO_EXE"), "1"}; }
-// The board's first start at a scale: no chalkboard kept there yet, so it
-// draws one.
-Kind FirstBoardAtScale()
-{
-    return {"board drawing its chalkboard", std::getenv("TAVIRO_EXE"), "1", true};
-}
 Kind BareFloor() { return {"bare floor", ExeBesideBoard("floor.exe"), nullptr}; }
 Kind FloorWithTheDlls()
 {
@@ -252,36 +245,11 @@ std::string FolderFor(const Kind& kind, const char* name)
     return kind.mode ? BoardFolder(name, kind.mode) : FreshFolder(name);
 }
 
-// While it lives, the chalkboard the board keeps for `dpi` (if `aside`) is
-// out of its place, so a board started then draws it; it is put back after.
-class KeptChalkboardAside {
-public:
-    KeptChalkboardAside(bool aside, int dpi)
-    {
-        if (!aside) return;
-        m_kept = KeptChalkboardPath(dpi);
-        m_aside = m_kept + ".aside";
-        if (!::MoveFileExA(m_kept.c_str(), m_aside.c_str(), MOVEFILE_REPLACE_EXISTING))
-            m_aside.clear();
-    }
-    ~KeptChalkboardAside()
-    {
-        if (!m_aside.empty())
-            ::MoveFileExA(m_aside.c_str(), m_kept.c_str(), MOVEFILE_REPLACE_EXISTING);
-    }
-    KeptChalkboardAside(const KeptChalkboardAside&) = delete;
-    KeptChalkboardAside& operator=(const KeptChalkboardAside&) = delete;
-
-private:
-    std::string m_kept, m_aside;
-};
-
 // One start of each first, not counted: the first start of an exe reads it
 // and its DLLs from disk.
 void WarmUp(const std::vector<Kind>& kinds)
 {
     for (const Kind& kind : kinds) {
-        if (kind.keptChalkboardAside) continue;  // the board's warm-up draws and keeps it
         Program warmUp(kind.exe, FolderFor(kind, "bench-warm"));
         Pause(1000);
     }
@@ -296,12 +264,12 @@ void WarmUp(const std::vector<Kind>& kinds)
 // each ends (and its end is waited for) a second before the next starts. One
 // start of each at the scale first, not counted. 21 rounds: with 11, the same
 // floor's median moved from 112 to 151 ms between the scales of one run.
-// Above 100 % the board starts a second way too, as it does the first time
-// at a scale: with no chalkboard kept there, drawing it.
+// The board keeps nothing between starts, so every start is as its first:
+// above 100 % it draws its chalkboard for the scale each time.
 TEST(Bench, DISABLED_Starts)
 {
     const int rounds = EnvInt("TAVIRO_BENCH_START_ROUNDS", 21);
-    const int scales[] = {96, 120, 144, 192};
+    const int scales[] = {96, 120, 144, 192, 288};
     std::map<int, Samples> byScale;
     std::map<int, std::vector<Kind>> kindsByScale;
     for (int dpi : scales) {
@@ -309,14 +277,12 @@ TEST(Bench, DISABLED_Starts)
         // The floor with the DLLs is set beside the board's memory, not its start.
         std::vector<Kind>& kinds = kindsByScale[dpi];
         kinds = {FullBoard(), BareFloor(), SeeThroughFloor()};
-        if (dpi != 96) kinds.push_back(FirstBoardAtScale());
         WarmUp(kinds);
         Samples& samples = byScale[dpi];
         for (int round = 0; round < rounds; ++round) {
             for (size_t i = 0; i < kinds.size(); ++i) {
                 const Kind& kind = kinds[(round + i) % kinds.size()];
                 Pause(1000);
-                const KeptChalkboardAside aside(kind.keptChalkboardAside, dpi);
                 Program program(kind.exe, FolderFor(kind, "bench-start"));
                 samples["start"][kind.name].push_back(program.ShownMs());
             }
@@ -328,9 +294,6 @@ TEST(Bench, DISABLED_Starts)
         std::snprintf(label, sizeof label, "start at %d %% (%d dpi)", dpi * 100 / 96, dpi);
         PrintRow(label, "ms", byScale[dpi], "start", "board", "bare floor");
         PrintRow("", "ms", byScale[dpi], "start", "board", "see-through floor");
-        if (dpi != 96)
-            PrintRow("  first there (chalkboard drawn)", "ms", byScale[dpi], "start",
-                     "board drawing its chalkboard", "bare floor");
     }
     std::printf("every start:\n");
     for (int dpi : scales)

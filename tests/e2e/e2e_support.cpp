@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/chalkboard_store.h"
 #include "core/local_time.h"
 #include "core/settings_keys.h"
 #include "resource.h"
@@ -128,11 +127,16 @@ bool FileExists(const std::string& path)
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::string KeptChalkboardFolder() { return EnvOr("LOCALAPPDATA", "") + "\\Taviro"; }
-
-std::string KeptChalkboardPath(int dpi)
+std::vector<std::string> OwnFoldersOutsideTheBoard()
 {
-    return KeptChalkboardFolder() + "\\" + KeptChalkboardName(dpi);
+    std::vector<std::string> folders;
+    const std::string localData = EnvOr("LOCALAPPDATA", "");
+    if (!localData.empty()) folders.push_back(localData + "\\Taviro");
+    char temporary[MAX_PATH] = {};
+    const DWORD length = ::GetTempPathA(sizeof temporary, temporary);
+    if (length > 0 && length < sizeof temporary)
+        folders.push_back(std::string(temporary) + "Taviro");
+    return folders;
 }
 
 std::string IniText(const std::vector<std::pair<std::string, std::string>>& entries)

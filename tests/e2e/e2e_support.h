@@ -16,10 +16,10 @@ std::string ReadFileBytes(const std::string& path);
 std::vector<std::string> FilesIn(const std::string& folder);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
-// Where a board keeps the chalkboards it drew (the driver and the boards it
-// starts share the environment), and the file of the one for `dpi`.
-std::string KeptChalkboardFolder();
-std::string KeptChalkboardPath(int dpi);
+// Where a board could make a "Taviro" folder of its own outside its folder:
+// in the user's local application data and temporary folders (the driver
+// and the boards it starts share the environment).
+std::vector<std::string> OwnFoldersOutsideTheBoard();
 
 // A Text.ini body in the board's section from key=value lines.
 std::string IniText(const std::vector<std::pair<std::string, std::string>>& entries);

@@ -1,4 +1,4 @@
-// The board at display scales of 100 to 200 %, as a Windows user meets one: a
+// The board at display scales of 100 to 300 %, as a Windows user meets one: a
 // session started at the scale on a screen that goes with it. scripts/e2e.sh
 // runs these tests once in a session started at each of their scales.
 #include <winsock2.h>
@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "core/chalkboard.h"
-#include "core/chalkboard_store.h"
 #include "core/display_scale.h"
 #include "core/picture_table.h"
 #include "core/settings_keys.h"
@@ -280,121 +279,40 @@ TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
     EXPECT_LE(motto.bottom, bottom - scaled(kFrame)) << dpi;
 }
 
-// The exe as its file's headers describe it.
-DrawingExe ExeOnDisk()
-{
-    const std::string bytes = ReadFileBytes(std::getenv("TAVIRO_EXE"));
-    if (bytes.size() < sizeof(IMAGE_DOS_HEADER)) return {};
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes.data());
-    if (static_cast<size_t>(dos->e_lfanew) + sizeof(IMAGE_NT_HEADERS) > bytes.size()) return {};
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(bytes.data() + dos->e_lfanew);
-    return {nt->FileHeader.TimeDateStamp, nt->OptionalHeader.CheckSum,
-            nt->OptionalHeader.SizeOfImage};
-}
-
-// A kept picture's file as the board writes it.
-std::string KeptFileBytes(int dpi, const DrawingExe& exe, const std::vector<DWORD>& picture)
-{
-    const int width = ScaleLength(kChalkboardWidth, dpi);
-    const int height = ScaleLength(kChalkboardHeight, dpi);
-    const std::vector<uint32_t> pixels(picture.begin(), picture.end());
-    const KeptChalkboardHeader header =
-        KeptChalkboardHeaderFor(dpi, width, height, exe, pixels.data());
-    return std::string(reinterpret_cast<const char*>(header.bytes), sizeof header.bytes) +
-           std::string(reinterpret_cast<const char*>(pixels.data()), pixels.size() * 4);
-}
-
-// A board started again at a scale reads the chalkboard the first start
-// there drew and kept, instead of drawing it; but only a picture kept whole,
-// by this exe, for this scale. Any other is drawn again and kept in its place.
-TEST(BoardScale, AChalkboardKeptByAnEarlierStartIsShownOnlyWhenWhole)
+// A start at any scale shows the chalkboard drawn for it and keeps nothing
+// of its own outside its folder: no "Taviro" folder appears in the user's
+// local application data or temporary folder, where a drawn picture could be
+// kept for the next start. Each start draws it afresh.
+TEST(BoardScale, AStartAtAnyScaleDrawsItsChalkboardAndKeepsNothingOutsideItsFolder)
 {
     const int dpi = SessionDpi();
     if (dpi == 0) GTEST_SKIP() << kRunsInScaleSessions;
-    if (dpi == kBaseDpi) GTEST_SKIP() << "at 100 % the chalkboard is the picture in the exe";
-    const std::vector<DWORD> drawn = DrawnChalkboard(dpi);
-    // A picture the board never draws, to tell a kept one on screen: a band
-    // across the top of the slate dulled.
-    std::vector<DWORD> marked = drawn;
-    const int width = ScaleLength(kChalkboardWidth, dpi);
-    std::fill(marked.begin() + ScaleLength(12, dpi) * width,
-              marked.begin() + ScaleLength(28, dpi) * width, 0x503020);
-    const DrawingExe exe = ExeOnDisk();
-    ASSERT_NE(0u, exe.linked);
-    DrawingExe rebuilt = exe;
-    rebuilt.linked += 60;
-    const std::string whole = KeptFileBytes(dpi, exe, marked);
-    std::string changed = whole;
-    changed[changed.size() / 2] ^= 0x10;
-
-    const struct {
-        const char* what;
-        std::string kept;  // "" for none
-        bool shown;
-    } cases[] = {
-        {"none kept", "", false},
-        {"kept whole by this exe", whole, true},
-        {"a byte changed since", changed, false},
-        {"cut short", whole.substr(0, whole.size() - 4), false},
-        {"kept by another build of the exe", KeptFileBytes(dpi, rebuilt, marked), false},
-    };
-    const std::string path = KeptChalkboardPath(dpi);
-    const std::string keptAnew = KeptFileBytes(dpi, exe, drawn);
-    BoardOptions options;
-    options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
-    ::CreateDirectoryA(KeptChalkboardFolder().c_str(), nullptr);
-    for (const auto& c : cases) {
-        ::DeleteFileA(path.c_str());
-        if (!c.kept.empty()) WriteFileBytes(path, c.kept);
-        Board board(FolderWithTypedMotto("kept-chalkboard"), options);
-        ASSERT_TRUE(board.WaitForWindow()) << c.what;
-        const Capture shot = SettledCapture(BoardAreaOnScreen(board));
-        const ChalkboardComparison asDrawn = CompareChalkboard(board.Window(), shot, drawn, dpi);
-        const ChalkboardComparison asMarked = CompareChalkboard(board.Window(), shot, marked, dpi);
-        EXPECT_GT(asDrawn.compared, 1000) << c.what;
-        EXPECT_EQ(c.shown, asMarked.unlike == 0 && asDrawn.unlike > 0)
-            << c.what << " at " << dpi << " dpi: " << asMarked.unlike
-            << " pixels unlike the kept picture, " << asDrawn.unlike << " unlike the drawn one";
-        if (!c.shown) {
-            EXPECT_EQ(0, asDrawn.unlike) << c.what << " at " << dpi << " dpi";
-        }
-        // Once shown, a drawn picture takes the place of whatever was there.
-        const std::string expected = c.shown ? c.kept : keptAnew;
-        EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(path) == expected; }, 10000))
-            << c.what << ": the kept file is " << ReadFileBytes(path).size() << " bytes";
+    const std::vector<std::string> outside = OwnFoldersOutsideTheBoard();
+    ASSERT_FALSE(outside.empty());
+    for (const std::string& folder : outside)
+        ASSERT_FALSE(FileExists(folder)) << folder << " is there before the board starts";
+    std::vector<DWORD> picture;
+    if (dpi == kBaseDpi) {
+        ASSERT_TRUE(BitmapResourcePixels(std::getenv("TAVIRO_EXE"), IDB_CHALKBOARD,
+                                         kChalkboardWidth, kChalkboardHeight, &picture));
+    } else {
+        picture = DrawnChalkboard(dpi);
     }
-}
-
-// Where nothing can be kept (here "Taviro" in the local application data
-// is a file, not a folder), the board draws its chalkboard at every start
-// and carries on.
-TEST(BoardScale, WhereNoChalkboardCanBeKeptEachStartDrawsIt)
-{
-    const int dpi = SessionDpi();
-    if (dpi == 0) GTEST_SKIP() << kRunsInScaleSessions;
-    if (dpi == kBaseDpi) GTEST_SKIP() << "at 100 % the chalkboard is the picture in the exe";
-    const std::string folder = KeptChalkboardFolder();
-    const std::string aside = folder + "-aside";
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    ASSERT_TRUE(::MoveFileA(folder.c_str(), aside.c_str()));
-    WriteFileBytes(folder, "not a folder");
-    const std::vector<DWORD> drawn = DrawnChalkboard(dpi);
     BoardOptions options;
     options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
     for (int start = 0; start < 2; ++start) {
         Board board(FolderWithTypedMotto("nothing-kept"), options);
-        ASSERT_TRUE(board.WaitForWindow());
-        const ChalkboardComparison shown =
-            CompareChalkboard(board.Window(), SettledCapture(BoardAreaOnScreen(board)), drawn, dpi);
+        ASSERT_TRUE(board.WaitForWindow()) << start;
+        const ChalkboardComparison shown = CompareChalkboard(
+            board.Window(), SettledCapture(BoardAreaOnScreen(board)), picture, dpi);
         EXPECT_GT(shown.compared, 1000) << start;
         EXPECT_EQ(0, shown.unlike) << "start " << start << " at " << dpi << " dpi";
-        // The try to keep it comes before the first tick; the board outlives both.
+        // What waits until the board has shown comes before its first tick.
         EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1)) << start;
         EXPECT_FALSE(board.ReportIfDead()) << start;
     }
-    EXPECT_EQ("not a folder", ReadFileBytes(folder));
-    ::DeleteFileA(folder.c_str());
-    EXPECT_TRUE(::MoveFileA(aside.c_str(), folder.c_str()));
+    for (const std::string& folder : outside)
+        EXPECT_FALSE(FileExists(folder)) << folder << " made at " << dpi << " dpi";
 }
 
 // Windows tells a board moved to a display of another scale with

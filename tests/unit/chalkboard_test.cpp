@@ -59,7 +59,8 @@ TEST(Chalkboard, AtLargerScalesKeepsItsPartsInTheirPlaces)
     struct Case {
         int dpi, width, height;
     };
-    for (const Case& c : {Case{120, 771, 378}, Case{144, 926, 453}, Case{192, 1234, 604}}) {
+    for (const Case& c :
+         {Case{120, 771, 378}, Case{144, 926, 453}, Case{192, 1234, 604}, Case{288, 1851, 906}}) {
         const RgbPicture picture = DrawChalkboard(c.dpi);
         ASSERT_EQ(c.width, picture.width) << c.dpi;
         ASSERT_EQ(c.height, picture.height) << c.dpi;
@@ -78,12 +79,12 @@ TEST(Chalkboard, AtLargerScalesKeepsItsPartsInTheirPlaces)
 }
 
 // The board draws the picture with what depends on a row or a column alone
-// worked out once and the strokes skipped where they cannot reach; pixel for
+// worked out once and each stroke visited only where it can reach; pixel for
 // pixel it is the picture with every rule evaluated at every pixel, at the
 // drawn scales and between them, the frame's mitred corners included.
 TEST(Chalkboard, IsThePictureDrawnPixelByPixelAtEveryScale)
 {
-    for (int dpi : {96, 97, 110, 120, 144, 150, 192, 200}) {
+    for (int dpi : {96, 97, 110, 120, 144, 150, 192, 200, 288}) {
         const RgbPicture fast = DrawChalkboard(dpi);
         const RgbPicture plain = DrawChalkboardPlainly(dpi);
         ASSERT_EQ(plain.width, fast.width) << dpi;
