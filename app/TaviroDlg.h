@@ -4,14 +4,12 @@
 #include <windows.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "app/BoardLayout.h"
-#include "app/ChalkboardSource.h"
+#include "app/BoardLook.h"
 #include "app/DailySentence.h"
 #include "app/NumberCtrl.h"
-#include "core/board_place.h"
+#include "app/ScreenPlace.h"
 #include "core/board_settings.h"
 #include "core/local_time.h"
 #include "core/schedule.h"
@@ -27,23 +25,34 @@ public:
     ~CTaviroDlg() override;
 
 protected:
+    // The start-up in order, and the message switch (TaviroDlg.cpp).
     BOOL OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
     bool OnCommand(int id, int notifyCode, HWND control) override;
-    void OnTimer(UINT_PTR id) override;
+
+    // Painting, fonts and colours (TaviroDlgPaint.cpp)
     bool OnPaint() override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
+
+    // The tick: the remaining time, the midnight restart and the bell (TaviroDlgClock.cpp)
+    void OnTimer(UINT_PTR id) override;
+
+    // Mouse, menu and the end (TaviroDlgMenu.cpp)
     void OnDestroy() override;
-    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
-    // Each file below calls only into the files listed after it, never back.
+    // Each file calls only into files listed after it, never back.
 
-    // Start-up, up to the board showing (TaviroDlgStart.cpp)
+    // TaviroDlg.cpp
     void MakeColourKeyed();
     void LayOutByMode();
 
-    // The clock's tick (TaviroDlgClock.cpp)
+    // Reading Text.ini and the daily sentence (TaviroDlgLoad.cpp)
+    BOOL WriteDefaultSettings(std::string path);
+    void LoadSettings();
+
+    // TaviroDlgClock.cpp
     void StartClock();
     void ShowRemainingTime(CTime now);
     void PlaySoundFile();
@@ -54,7 +63,11 @@ private:
     void AddNotifyIcon();
     LRESULT OnNotifyIcon(WPARAM id, LPARAM mouseMessage);
 
-    // Mouse, menu and the window's own messages (TaviroDlgMenu.cpp)
+    // Display and scale changes (TaviroDlgScreen.cpp)
+    void OnDisplayChange();
+    void OnDpiChanged(int dpi, const RECT& suggested);
+
+    // TaviroDlgMenu.cpp
     void OnSysCommand(WPARAM id, LPARAM lParam);
     HICON OnQueryDragIcon() const;
     void OnRButtonDown(POINT client);
@@ -65,32 +78,13 @@ private:
     void OnMenuClose();
     void OnMenuRestart();
 
-    // The display scale (TaviroDlgScale.cpp)
-    void LayOutForDpi();
-    void MakeDigitStrip();
-    void OnDpiChanged(int dpi, const RECT& suggested);
-
-    // Reading Text.ini and the daily sentence (TaviroDlgLoad.cpp)
-    BOOL WriteDefaultSettings(std::string path);
-    void LoadSettings();
-
-    // Where the board stands (TaviroDlgPlace.cpp)
-    void PlaceTopRight();
-    bool MoveIfSeenAt(ScreenPoint corner);
-    void KeepOnScreen();
-    void OnDisplayChange();
-
-    // Painting, fonts and the window's icon (TaviroDlgPaint.cpp)
+    // TaviroDlgPaint.cpp
     void CreateFonts();
-    HICON Icon() const;
     void PaintMinimised();
-    void PaintBackground(HDC dc, const RECT& client);
 
-    // The DPI the board is drawn for, and its template's places at 96 dpi.
-    int m_dpi = 96;
-    BoardLayout m_layout;
-    ChalkboardSource m_chalkboard;             // the full mode's picture for m_dpi
-    std::unique_ptr<DigitStrip> m_digitStrip;  // before the boards, which cut from it
+    HICON Icon() const { return m_icon.Get(); }
+
+    BoardLook m_look;  // before the boards, which cut from its strip
     CNumberCtrl m_boardDays;
     CNumberCtrl m_boardHours;
     CNumberCtrl m_boardMinutes;
@@ -109,12 +103,8 @@ private:
     IconResource m_icon;            // the window's icons, the minimised picture and the drag icon
     NotifyIcon m_notifyIcon;        // tells OnNotifyIcon each click
     int m_bMinimized = 0;
-    // Where the default place put the board last; a board still there follows the screen.
-    std::optional<POINT> m_defaultPlace;
-    // A display change that came while the board was minimised is looked at when it comes back.
-    bool m_screenChangedWhileMinimised = false;
+    ScreenPlace m_place;
     DailySentence m_dailySentence;
-
     // Decides when the midnight restart and the bell are due, once each.
     std::unique_ptr<TickSchedule> m_schedule;
 };

@@ -15,7 +15,13 @@ const UINT_PTR kClockTimer = 1;
 }  // namespace
 
 // The digit boards stay blank until the first tick, a second after the start.
-void CTaviroDlg::StartClock() { ::SetTimer(m_hWnd, kClockTimer, 1000, nullptr); }
+void CTaviroDlg::StartClock()
+{
+    m_schedule = std::make_unique<TickSchedule>(m_tmTarget.Seconds(), m_settings.playSound,
+                                                m_settings.schedule, m_settings.soundHour,
+                                                m_settings.soundMinute, m_settings.soundSecond);
+    ::SetTimer(m_hWnd, kClockTimer, 1000, nullptr);
+}
 
 void CTaviroDlg::OnTimer(UINT_PTR)
 {
@@ -31,7 +37,7 @@ void CTaviroDlg::OnTimer(UINT_PTR)
 // After the target the boards stay at 0 until a new target is set.
 void CTaviroDlg::ShowRemainingTime(CTime now)
 {
-    if (m_settings.mode == DisplayMode::MottoOnly) return;
+    if (!m_look.Mode().digitBoards) return;
     const RemainingTime left = ShownRemaining(m_tmTarget - now);
     m_boardDays.SetText(FormatInt(static_cast<int>(left.days)));
     m_boardHours.SetText(FormatInt(static_cast<int>(left.hours)));

@@ -43,7 +43,7 @@ LRESULT CTaviroDlg::OnNotifyIcon(WPARAM id, LPARAM mouseMessage)
     case WM_LBUTTONDBLCLK:
         ::ShowWindow(m_hWnd, m_bMinimized == 1 ? SW_SHOWNORMAL : SW_MINIMIZE);
         m_bMinimized = m_bMinimized == 1 ? 0 : 1;
-        if (m_bMinimized == 0 && m_screenChangedWhileMinimised) OnDisplayChange();
+        if (m_bMinimized == 0) m_place.OnRestored(m_hWnd, m_look.Dpi());
         break;
     case WM_RBUTTONDOWN: {
         POINT cursor;

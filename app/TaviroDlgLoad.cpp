@@ -37,8 +37,5 @@ void CTaviroDlg::LoadSettings()
     if (m_settings.autoMotto) m_dailySentence.Fetch(m_hWnd);
     m_strMotto = ComposeMotto(m_settings.autoMotto ? m_dailySentence.Body() : m_settings.ownMotto,
                               m_settings.signature);
-    m_schedule = std::make_unique<TickSchedule>(m_tmTarget.Seconds(), m_settings.playSound,
-                                                m_settings.schedule, m_settings.soundHour,
-                                                m_settings.soundMinute, m_settings.soundSecond);
     UpdateData(FALSE);
 }

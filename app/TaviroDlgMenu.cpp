@@ -1,5 +1,5 @@
-// The board window's mouse and menu, its messages from the system, and the commands that open
-// the dialogs, restart the board or close it.
+// The board window's mouse and menu: the drag, the right-click menu, the About item, the
+// commands that open the dialogs, restart the board or close it, and its end.
 #include "app/TaviroDlg.h"
 
 #include "app/AboutDlg.h"
@@ -10,48 +10,6 @@
 #include "ui/menu.h"
 #include "ui/program_paths.h"
 #include "ui/settings_file.h"
-
-namespace {
-
-// The display or the work area has changed.
-const UINT WM_SCREEN_CHANGED = WM_APP + 2;
-
-}  // namespace
-
-INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
-{
-    handled = true;
-    switch (message) {
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) != IDM_ABOUTBOX) break;
-        OnSysCommand(wParam, lParam);
-        return 0;
-    case WM_QUERYDRAGICON:
-        return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
-    case WM_RBUTTONDOWN:
-        OnRButtonDown(
-            POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
-        break;
-    case WM_LBUTTONDOWN:
-        OnLButtonDown();
-        break;
-    // The system may still be updating the monitors when it tells: looked at once it is done.
-    case WM_DISPLAYCHANGE:
-        ::PostMessageA(m_hWnd, WM_SCREEN_CHANGED, 0, 0);
-        return 0;
-    case WM_SETTINGCHANGE:
-        if (wParam == SPI_SETWORKAREA) ::PostMessageA(m_hWnd, WM_SCREEN_CHANGED, 0, 0);
-        break;
-    case WM_SCREEN_CHANGED:
-        OnDisplayChange();
-        return 0;
-    case WM_DPICHANGED:
-        if (lParam) OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        return 0;
-    }
-    handled = false;
-    return 0;
-}
 
 HICON CTaviroDlg::OnQueryDragIcon() const { return Icon(); }
 
@@ -78,25 +36,6 @@ void CTaviroDlg::TrackBoardMenu(POINT screenPoint, UINT flags)
     MenuResource menu(IDR_BOARD_MENU);
     if (!menu.Get()) return;
     ::TrackPopupMenu(menu.Popup(0), flags, screenPoint.x, screenPoint.y, 0, m_hWnd, nullptr);
-}
-
-bool CTaviroDlg::OnCommand(int id, int notifyCode, HWND control)
-{
-    switch (id) {
-    case ID_MENU_CLOSE:
-        OnMenuClose();
-        return true;
-    case ID_MENU_SETTINGS:
-        OnMenuSettings();
-        return true;
-    case ID_MENU_ABOUT:
-        OnMenuAbout();
-        return true;
-    case ID_MENU_RESTART:
-        OnMenuRestart();
-        return true;
-    }
-    return DialogBase::OnCommand(id, notifyCode, control);
 }
 
 void CTaviroDlg::OnMenuSettings()

@@ -1,19 +1,12 @@
-// What the board looks like: the chalkboard in full mode, see-through white
-// otherwise, and the texts in their fonts and colours.
+// How the board paints: its background (its look's), its picture while minimised, and the
+// texts in their fonts and colours.
 #include <windows.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "app/TaviroDlg.h"
 #include "resource.h"
 #include "ui/gdi.h"
-
-#include "core/chalkboard.h"
-
-namespace {
-const COLORREF kSeeThrough = RGB(255, 255, 255);
-}  // namespace
 
 void CTaviroDlg::CreateFonts()
 {
@@ -22,7 +15,7 @@ void CTaviroDlg::CreateFonts()
     auto pointFont = [this](int tenths, const std::string& face) {
         LOGFONTA font{};
         font.lfCharSet = DEFAULT_CHARSET;
-        font.lfHeight = -::MulDiv(m_dpi, tenths, 720);
+        font.lfHeight = -::MulDiv(m_look.Dpi(), tenths, 720);
         lstrcpynA(font.lfFaceName, face.c_str(), LF_FACESIZE);
         return ::CreateFontIndirectA(&font);
     };
@@ -45,9 +38,6 @@ void CTaviroDlg::CreateFonts()
     setFont(IDC_MOTTO_HEADING, m_fontMotto);
 }
 
-// Loaded once the board shows; nothing draws it before.
-HICON CTaviroDlg::Icon() const { return m_icon.Get(); }
-
 bool CTaviroDlg::OnPaint()
 {
     if (::IsIconic(m_hWnd)) {
@@ -57,7 +47,7 @@ bool CTaviroDlg::OnPaint()
     PaintDC paint(m_hWnd);
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    PaintBackground(paint.Get(), client);
+    m_look.PaintBackground(paint.Get(), client);
     return true;
 }
 
@@ -70,31 +60,6 @@ void CTaviroDlg::PaintMinimised()
     const int x = (client.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
     const int y = (client.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
     ::DrawIcon(paint.Get(), x, y, Icon());
-}
-
-// The picture made for the window's DPI is drawn 1:1 in full mode; whatever
-// of the client area it does not cover stays see-through, so the board floats
-// as exactly its picture. The other modes are see-through white whatever
-// order the system paints in.
-void CTaviroDlg::PaintBackground(HDC dc, const RECT& client)
-{
-    Brush white(::CreateSolidBrush(kSeeThrough));
-    if (m_settings.mode != DisplayMode::Full) {
-        ::FillRect(dc, &client, white.Get());
-        return;
-    }
-    const ChalkboardSource::Picture picture = m_chalkboard.PictureFor(m_dpi);
-    CMemDC pictureDC(dc);
-    pictureDC.Select(picture.Get());
-    const int pictureWidth = ScaleLength(kChalkboardWidth, m_dpi);
-    const int pictureHeight = ScaleLength(kChalkboardHeight, m_dpi);
-    const int width = std::min<int>(client.right - client.left, pictureWidth);
-    const int height = std::min<int>(client.bottom - client.top, pictureHeight);
-    ::BitBlt(dc, 0, 0, width, height, pictureDC.Get(), 0, 0, SRCCOPY);
-    RECT right = {pictureWidth, 0, client.right, client.bottom};
-    RECT below = {0, pictureHeight, client.right, client.bottom};
-    if (right.left < right.right) ::FillRect(dc, &right, white.Get());
-    if (below.top < below.bottom) ::FillRect(dc, &below, white.Get());
 }
 
 HBRUSH CTaviroDlg::OnCtlColor(HDC dc, HWND control, UINT)

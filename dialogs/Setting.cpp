@@ -108,24 +108,6 @@ void CSetting::ReadColours()
     RefreshColourBrushes();
 }
 
-int CSetting::ModeButton(DisplayMode mode)
-{
-    switch (mode) {
-    case DisplayMode::Full:
-        return IDC_SET_MODE_FULL;
-    case DisplayMode::Compact:
-        return IDC_SET_MODE_COMPACT;
-    case DisplayMode::MottoOnly:
-        break;
-    }
-    return IDC_SET_MODE_MOTTO;
-}
-
-void CSetting::CheckSavedMode()
-{
-    ::CheckRadioButton(m_hWnd, IDC_SET_MODE_FULL, IDC_SET_MODE_MOTTO, ModeButton(m_settings.mode));
-}
-
 void CSetting::ShowSoundIcon()
 {
     m_iconSound = std::make_unique<IconResource>(IDI_SPEAKER, ButtonIconSize());

@@ -39,9 +39,7 @@ private:
     void ReadTargetMoment();
     void ReadFlagsAndTexts();
     void ReadColours();
-    void CheckSavedMode();
     void ShowSoundIcon();
-    static int ModeButton(DisplayMode mode);
 
     // Handlers (Setting.cpp)
     void OnAutoMotto();
@@ -52,6 +50,9 @@ private:
     bool IsChecked(int id) const;
     BoardSettings EditedSettings() const;
     std::string SelectedItemText(HWND comboBox) const;
+
+    // The mode buttons (SettingMode.cpp)
+    void CheckSavedMode();
     DisplayMode CheckedMode() const;
 
     // Colour boxes (SettingColours.cpp)

@@ -88,11 +88,3 @@ std::string CSetting::SelectedItemText(HWND comboBox) const
     text.resize(std::strlen(text.c_str()));
     return text;
 }
-
-// The first ticked mode button counts; the opening always ticks one.
-DisplayMode CSetting::CheckedMode() const
-{
-    for (DisplayMode mode : {DisplayMode::Full, DisplayMode::Compact, DisplayMode::MottoOnly})
-        if (IsChecked(ModeButton(mode))) return mode;
-    return DisplayMode::MottoOnly;
-}
