@@ -1,5 +1,5 @@
-// How the settings and sound dialogs hand their edited record on: the caller says where it goes,
-// so no dialog knows the settings file.
+// Where the settings and sound dialogs read their record and hand the edited one on: the caller
+// says, so no dialog knows the settings file.
 #pragma once
 #include <functional>
 
@@ -8,6 +8,8 @@
 
 // Stores the keys of the group as the record holds them; says why when nothing was stored.
 using SettingsSaver = std::function<SaveResult(const BoardSettings&, KeyGroup)>;
+// Reads the record as the file holds it now, the way the board reads it at its start.
+using SettingsSource = std::function<BoardSettings()>;
 
 // What a dialog tells the user when its save has failed.
 inline constexpr char kSettingsNotSavedNotice[] = "设置未能保存，\r\n请检查Text.ini。";
