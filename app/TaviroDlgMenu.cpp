@@ -45,7 +45,9 @@ void CTaviroDlg::OnMenuSettings()
     const LoadedSettings file = ReadSettingsFile();
     const SettingsAccess access =
         m_settingsAccess != SettingsAccess::Usable ? m_settingsAccess : file.access;
-    CSetting settings(file.settings, m_settings.playSound, SaverFor(access));
+    CSetting settings(
+        file.settings, m_settings.playSound, [] { return ReadSettingsFile().settings; },
+        SaverFor(access));
     settings.DoModal();
 }
 

@@ -1,7 +1,5 @@
 #include "core/schedule.h"
 
-#include <algorithm>
-
 #include <ctime>
 
 #include "core/local_time.h"
@@ -9,42 +7,10 @@
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
-// Any eight consecutive days hold the clock time on at least one workday, even when a
-// daylight-saving change swallows it on one of them.
-constexpr int kDaysToLookBack = 8;
 
-bool IsClockTime(int hour, int minute, int second)
-{
-    return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
-}
-
-// The latest moment at or before now at which the local clock reads hour:minute:second (on
-// a workday when asked). False when there is none in the days looked at.
-bool LatestClockMoment(int64_t now, int hour, int minute, int second, bool workdaysOnly,
-                       int64_t* moment)
-{
-    std::tm today{};
-    if (CTime(now).GetLocalTm(&today) == nullptr) return false;
-    for (int back = 0; back < kDaysToLookBack; ++back) {
-        CTime candidate;
-        if (!CTime::FromLocal(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday - back, hour,
-                              minute, second, &candidate) ||
-            candidate.Seconds() > now) {
-            continue;
-        }
-        std::tm read{};
-        if (candidate.GetLocalTm(&read) == nullptr) continue;
-        // A time skipped by a daylight-saving change comes back shifted: that day never reads it.
-        if (read.tm_hour != hour || read.tm_min != minute || read.tm_sec != second) continue;
-        if (workdaysOnly && (read.tm_wday == 0 || read.tm_wday == 6)) continue;
-        *moment = candidate.Seconds();
-        return true;
-    }
-    return false;
-}
-
-// True when the local date has changed: the first second of a day, 00:00:00 except on the
-// rare day a daylight-saving change skips midnight, when it is the first hour that exists.
+// True when the local date changed between the two moments: the first second of a day is
+// 00:00:00, except on the rare day a daylight-saving change skips midnight, when it is the
+// first second that exists.
 bool NewDayBegun(int64_t previous, int64_t now)
 {
     std::tm before{};
@@ -57,24 +23,20 @@ bool NewDayBegun(int64_t previous, int64_t now)
            before.tm_year != after.tm_year;
 }
 
-bool ClockTimePassed(int64_t previous, int64_t now, int hour, int minute, int second,
-                     bool workdaysOnly)
+bool ClockReads(int64_t moment, int hour, int minute, int second, bool workdaysOnly)
 {
-    int64_t moment = 0;
-    return LatestClockMoment(now, hour, minute, second, workdaysOnly, &moment) && moment > previous;
+    std::tm local{};
+    if (CTime(moment).GetLocalTm(&local) == nullptr) return false;
+    if (local.tm_hour != hour || local.tm_min != minute || local.tm_sec != second) return false;
+    return !workdaysOnly || (local.tm_wday != 0 && local.tm_wday != 6);
 }
 
-// The remaining time reads 23:59:59 (any day count) when target - t is positive and one
-// second short of a whole number of days. Returns the latest such t at or before now.
-int64_t LatestDayMinusOneSecond(int64_t target, int64_t now)
+// The remaining time reads 23:59:59, whatever its day count, when it is positive and one
+// second short of a whole number of days.
+bool RemainingReadsDayMinusOneSecond(int64_t target, int64_t moment)
 {
-    const int64_t remaining = target - now;
-    const int64_t lastSecondOfDay = kSecondsPerDay - 1;
-    int64_t wholeDays = 0;
-    if (remaining > lastSecondOfDay) {
-        wholeDays = (remaining - lastSecondOfDay + kSecondsPerDay - 1) / kSecondsPerDay;
-    }
-    return target - lastSecondOfDay - wholeDays * kSecondsPerDay;
+    const int64_t remaining = target - moment;
+    return remaining > 0 && remaining % kSecondsPerDay == kSecondsPerDay - 1;
 }
 
 }  // namespace
@@ -104,24 +66,22 @@ TickEvents TickSchedule::OnTick(int64_t now)
     ticked_ = true;
     previous_ = now;
     TickEvents events;
-    if (now <= previous) return events;
+    const int64_t step = now - previous;
+    if (step <= 0 || step > kLateTickSeconds) return events;
     events.restart = NewDayBegun(previous, now);
-    // A bell rings only near its time: a busy PC that delays a tick still
-    // rings it, a PC that slept through it does not ring hours late.
-    events.play = PlayDue(std::max(previous, now - kLatestBellSeconds), now);
+    for (int64_t moment = previous + 1; moment <= now && !events.play; ++moment)
+        events.play = PlaysAt(moment);
     return events;
 }
 
-bool TickSchedule::PlayDue(int64_t previous, int64_t now) const
+bool TickSchedule::PlaysAt(int64_t moment) const
 {
     switch (schedule_) {
     case PlaySchedule::kEveryDay:
     case PlaySchedule::kWorkdays:
-        return IsClockTime(hour_, minute_, second_) &&
-               ClockTimePassed(previous, now, hour_, minute_, second_,
-                               schedule_ == PlaySchedule::kWorkdays);
+        return ClockReads(moment, hour_, minute_, second_, schedule_ == PlaySchedule::kWorkdays);
     case PlaySchedule::kBeforeTarget24Hours:
-        return LatestDayMinusOneSecond(target_, now) > previous;
+        return RemainingReadsDayMinusOneSecond(target_, moment);
     case PlaySchedule::kNever:
         break;
     }

@@ -9,21 +9,21 @@ PlaySchedule ScheduleFromWord(const std::string& word);
 
 struct TickEvents {
     bool restart = false;  // a new local day has begun: start a fresh board
-    bool play = false;     // the sound's scheduled moment has passed
+    bool play = false;     // the sound's scheduled moment has come
 };
 
-// Decides, tick by tick, whether the midnight restart and the scheduled sound are due.
-// Each moment fires once when the clock passes it between two ticks, that is when
-// previous tick < moment <= this tick, so a tick repeated within one second cannot fire twice
-// and a second that no tick lands in is not missed. A clock set back fires nothing; after a
-// long gap (the PC slept) the restart fires once, and a bell only if its moment is at most
-// kLatestBellSeconds old. The restart comes with the first
-// second of each local day; a play time that a daylight-saving change skips does not play
-// that day, as no clock reads it.
-//
-// How late a bell may still ring after its moment when ticks were delayed.
-inline constexpr int64_t kLatestBellSeconds = 300;
+// The longest step from one tick to the next that still counts as a late tick: a tick is
+// delayed a few seconds on a busy PC or while a save waits up to 3 s for a held Text.ini, while
+// a clock set forward by a minute or more is no tick of the board's and must ring nothing.
+inline constexpr int64_t kLateTickSeconds = 10;
 
+// Decides, tick by tick, whether the midnight restart and the scheduled sound are due.
+// A tick fires the moments its clock passed since the previous tick, that is those with
+// previous tick < moment <= this tick, when the step between them is a late tick's: a second
+// that a late tick skipped still fires, once, and two ticks in one second fire once. A longer
+// step (the PC slept, the clock was set forward) and a step back (the clock was set back)
+// fire nothing. The restart comes with the first second of each local day; a play time that
+// a daylight-saving change skips does not play that day, as no clock reads it.
 class TickSchedule {
 public:
     // hour, minute and second are the daily play time; a time that no clock ever reads
@@ -34,7 +34,7 @@ public:
     TickEvents OnTick(int64_t now);
 
 private:
-    bool PlayDue(int64_t previous, int64_t now) const;
+    bool PlaysAt(int64_t moment) const;
 
     int64_t target_;
     PlaySchedule schedule_;

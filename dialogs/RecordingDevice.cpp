@@ -4,18 +4,17 @@
 
 namespace {
 
-// The driver records on a thread of its own. A stop returns once that thread
-// has left its loop, but the thread still hands back its buffers and closes
-// the wave input for a moment after; a close or save in that moment frees
-// what it is using (under Wine: a crash, or a division by zero in the next
-// recording). A short pause after the stop lets it finish.
+// Wine's wave driver answers a stop once its recording thread has left its
+// loop, but the thread still hands back its buffers and closes the wave input
+// for a moment after; a close in that moment frees what the thread is using,
+// and the board dies. A recording that is dropped gets that moment.
 const DWORD kDriverSettleMs = 200;
 
 }  // namespace
 
 MCIERROR RecordingDevice::Open()
 {
-    Close();
+    Drop();
     MCI_OPEN_PARMSA open{};
     open.lpstrDeviceType = "waveaudio";
     open.lpstrElementName = "";  // a new, unnamed recording
@@ -27,37 +26,18 @@ MCIERROR RecordingDevice::Open()
     return 0;
 }
 
-void RecordingDevice::Record()
+void RecordingDevice::Record() const
 {
     MCI_RECORD_PARMS record{};
     late::mciSendCommandA(m_wDeviceID, MCI_RECORD, 0, reinterpret_cast<DWORD_PTR>(&record));
-    m_bRecording = true;
 }
 
 void RecordingDevice::Pause() const { late::mciSendCommandA(m_wDeviceID, MCI_PAUSE, 0, 0); }
 
-void RecordingDevice::Resume()
-{
-    if (!m_bRecording) {
-        Record();
-        return;
-    }
-    late::mciSendCommandA(m_wDeviceID, MCI_RESUME, 0, 0);
-}
+void RecordingDevice::Resume() const { late::mciSendCommandA(m_wDeviceID, MCI_RESUME, 0, 0); }
 
-void RecordingDevice::Stop()
+MCIERROR RecordingDevice::Save(const char* path) const
 {
-    if (!m_bRecording) return;
-    late::mciSendCommandA(m_wDeviceID, MCI_STOP, MCI_WAIT, 0);
-    ::Sleep(kDriverSettleMs);
-    m_bRecording = false;
-}
-
-// Stopped first, so the file holds everything up to the press and the driver
-// is no longer writing while it is saved.
-MCIERROR RecordingDevice::Save(const char* path)
-{
-    Stop();
     MCI_SAVE_PARMSA save{};
     save.lpfilename = path;
     return late::mciSendCommandA(m_wDeviceID, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT,
@@ -67,9 +47,16 @@ MCIERROR RecordingDevice::Save(const char* path)
 void RecordingDevice::Close()
 {
     if (!m_wDeviceID) return;
-    Stop();
-    late::mciSendCommandA(m_wDeviceID, MCI_CLOSE, MCI_WAIT, 0);
+    late::mciSendCommandA(m_wDeviceID, MCI_CLOSE, 0, 0);
     m_wDeviceID = 0;
+}
+
+void RecordingDevice::Drop()
+{
+    if (!m_wDeviceID) return;
+    late::mciSendCommandA(m_wDeviceID, MCI_STOP, MCI_WAIT, 0);
+    ::Sleep(kDriverSettleMs);
+    Close();
 }
 
 std::string MciErrorText(MCIERROR error)

@@ -6,33 +6,31 @@
 
 #include <string>
 
-// Owns an open recording device; whatever is still open is closed when the
+// Owns an open recording device; whatever is still open is dropped when the
 // owner goes.
 class RecordingDevice {
 public:
     RecordingDevice() = default;
-    ~RecordingDevice() { Close(); }
+    ~RecordingDevice() { Drop(); }
     RecordingDevice(const RecordingDevice&) = delete;
     RecordingDevice& operator=(const RecordingDevice&) = delete;
 
-    // A new, unnamed recording; 0 or the MCI error. An open device is closed
+    // A new, unnamed recording; 0 or the MCI error. An open device is dropped
     // first.
     MCIERROR Open();
     // These return at once; the device records until told otherwise.
-    void Record();
+    void Record() const;
     void Pause() const;
-    // Goes on recording; a device a failed save has stopped starts again.
-    void Resume();
-    // Stops the recording and writes it; 0 or the MCI error. After an error
-    // the device is stopped, and Record or Resume goes on with the recording.
-    MCIERROR Save(const char* path);
+    void Resume() const;
+    // Writes the recording, recording or paused as it is; 0 or the MCI error.
+    MCIERROR Save(const char* path) const;
+    // Closes the device as it is, after a save.
     void Close();
+    // Ends a recording nobody saved: the recording is stopped, then closed.
+    void Drop();
 
 private:
-    void Stop();
-
     MCIDEVICEID m_wDeviceID = 0;
-    bool m_bRecording = false;  // the driver's record thread may be running
 };
 
 // The system's words for an MCI error.

@@ -10,7 +10,9 @@ inline constexpr char kRecordingPath[] = ".\\text.wav";
 bool RecordingHasSound(const char* path);
 
 // Moves an earlier recording aside before a save overwrites it, and puts it
-// back when the new one is not to be kept.
+// back when the new one is not to be kept. A device's save does not keep its
+// target whole when it fails: Wine's deletes text.wav before it moves the new
+// recording in, and leaves it half-written when the disk fills.
 class EarlierRecording {
 public:
     explicit EarlierRecording(const char* path);

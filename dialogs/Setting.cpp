@@ -7,11 +7,12 @@
 #include "ui/combo_box.h"
 #include "ui/data_exchange.h"
 
-CSetting::CSetting(const BoardSettings& settings, bool boardPlaysSound, SettingsSaver save)
+CSetting::CSetting(const BoardSettings& settings, bool boardPlaysSound, SettingsSource read,
+                   SettingsSaver save)
     : DialogBase(IDD_SETTING),
       m_settings(settings),
       m_save(std::move(save)),
-      m_dlgSound(boardPlaysSound, m_save)
+      m_dlgSound(boardPlaysSound, std::move(read), m_save)
 {
 }
 
@@ -136,9 +137,5 @@ void CSetting::OnAutoMotto()
     EnableItem(IDC_SET_OWN_MOTTO, !ticked);
 }
 
-// What the sound dialog saved stays in the record this dialog hands on.
-void CSetting::OnSound()
-{
-    // The boxes of this dialog are read only at save, so the record holds nothing of them yet.
-    if (m_dlgSound.Show(m_settings) == IDOK) m_settings = m_dlgSound.Result();
-}
+// The sound dialog reads and writes its own keys; this dialog's save writes none of them.
+void CSetting::OnSound() { m_dlgSound.DoModal(); }

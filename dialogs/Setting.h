@@ -19,8 +19,10 @@
 
 class CSetting : public DialogBase {
 public:
-    // The sound dialog it opens shows the board's play flag.
-    CSetting(const BoardSettings& settings, bool boardPlaysSound, SettingsSaver save);
+    // The sound dialog it opens reads its settings through `read` and shows the board's play
+    // flag.
+    CSetting(const BoardSettings& settings, bool boardPlaysSound, SettingsSource read,
+             SettingsSaver save);
     ~CSetting() override;
 
 protected:

@@ -48,7 +48,8 @@ HBRUSH CSetting::OnCtlColor(HDC dc, HWND control, UINT type)
     for (const ColourBox& box : ColourBoxes()) {
         if (box.id != id) continue;
         ::SetBkColor(dc, *box.colour);
-        // The edit fills its background with the brush it gets back.
+        // The edit fills its background with the brush it gets back: with the dialog's own,
+        // the box would not show the colour held for it.
         return box.brush->Get() ? box.brush->Get() : brush;
     }
     return brush;
@@ -93,8 +94,6 @@ void CSetting::ChooseBoxColour(const ColourBox& box)
     *box.colour = chooser.rgbResult;
     box.brush->Reset(::CreateSolidBrush(*box.colour));
     ::SetFocus(GetDlgItem(IDC_SET_YEAR));
-    // Shown at once rather than at the box's next repaint.
-    ::InvalidateRect(GetDlgItem(box.id), nullptr, TRUE);
 }
 
 BOOL CSetting::ParseRgbText(const std::string& text, COLORREF* colour) const

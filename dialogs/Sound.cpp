@@ -14,21 +14,16 @@ const char* const kScheduleWords[] = {"每天", "工作日[周一至周五]", "�
 
 }  // namespace
 
-CSound::CSound(bool boardPlaysSound, SettingsSaver save)
+CSound::CSound(bool boardPlaysSound, SettingsSource read, SettingsSaver save)
     : DialogBase(IDD_SOUND),
       m_bBoardPlaysSound(boardPlaysSound),
+      m_read(std::move(read)),
       m_save(std::move(save)),
       m_iconRecord(IDI_MICROPHONE, ButtonIconSize()),
       m_iconPause(IDI_PAUSE, ButtonIconSize()),
       m_iconPlay(IDI_PLAY, ButtonIconSize()),
       m_iconSave(IDI_DISC, ButtonIconSize())
 {
-}
-
-INT_PTR CSound::Show(const BoardSettings& settings, HWND owner)
-{
-    m_settings = settings;
-    return DoModal(owner);
 }
 
 void CSound::DoDataExchange(DataExchange& dx)
@@ -56,8 +51,10 @@ BOOL CSound::OnInitDialog()
     return TRUE;
 }
 
+// The file's own form and a file another program holds are read as at the board's start.
 void CSound::ReadSoundSettings()
 {
+    m_settings = m_read();
     m_strSoundFile = m_settings.soundFile;
     FillScheduleList(m_settings.schedule);
     m_nHour = m_settings.soundHour;
@@ -131,7 +128,6 @@ void CSound::OnOK()
         Notify(SaveRefusalNotice(saved));
         return;
     }
-    m_settings = edited;
     EndDialog(IDOK);
 }
 

@@ -17,13 +17,9 @@ class EarlierRecording;
 
 class CSound : public DialogBase {
 public:
-    // The play box opens as the board loaded it at its start, not as the file
-    // says now.
-    CSound(bool boardPlaysSound, SettingsSaver save);
-
-    // Shows the record's sound settings; after IDOK, Result holds them as saved.
-    INT_PTR Show(const BoardSettings& settings, HWND owner = nullptr);
-    const BoardSettings& Result() const { return m_settings; }
+    // Each opening shows the sound settings as `read` finds them in the file then; only the
+    // play box opens as the board loaded it at its start.
+    CSound(bool boardPlaysSound, SettingsSource read, SettingsSaver save);
 
 protected:
     void DoDataExchange(DataExchange& dx) override;
@@ -55,15 +51,15 @@ private:
     void OnRecord();
     void OnPause();
     void OnSave();
-    void ReportRefusedSave(MCIERROR error);
     void DropSoundlessRecording(EarlierRecording& earlier);
     void FinishSave();
     void ShowElapsed();
     void Notify(const std::string& text);
 
     const bool m_bBoardPlaysSound;
+    const SettingsSource m_read;
     const SettingsSaver m_save;
-    BoardSettings m_settings;
+    BoardSettings m_settings;    // as read at this opening
     std::string m_strSoundFile;  // full path, ".\\text.wav" after a recording, or ""
     RecordingDevice m_device;
     CMyMessage m_dlgMessage;

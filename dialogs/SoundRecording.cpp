@@ -14,8 +14,6 @@ const char kSaved[] = "保存成功！";
 // Without a capture device the save reports success and writes a wave with
 // no sound in it; that must not become the bell.
 const char kNothingRecorded[] = "没有录到声音，请检查麦克风。";
-// For a failure the system has no words for.
-const char kNotSaved[] = "保存失败！";
 
 void SetButtonIcon(HWND button, const IconResource& icon)
 {
@@ -54,7 +52,7 @@ bool CSound::OpenRecorder()
 // behind and the count starts again.
 void CSound::OnRecord()
 {
-    if (m_recorder.MustCloseBeforeStart()) m_device.Close();
+    if (m_recorder.MustCloseBeforeStart()) m_device.Drop();
     ShowPauseIcon(m_iconPause);
     const bool opened = OpenRecorder();
     m_recorder.StartPressed(opened);
@@ -83,11 +81,11 @@ void CSound::OnPause()
     }
 }
 
-// A save the device refuses leaves the recording open and going on (a
-// paused one goes on at the next resume), so a retry holds everything up to
-// its own press. A save that holds no sound (no capture device) ends the
-// recording. Either way the earlier clip is back in place and the dialog's
-// sound file is unchanged.
+// The save goes to the device as it is, recording or paused. One the device
+// refuses leaves the recording open for a retry; its error text is shown as
+// the system words it, an empty one too. A save that holds no sound (no
+// capture device) ends the recording. Either way the earlier clip is back in
+// place and the dialog's sound file is unchanged.
 void CSound::OnSave()
 {
     if (m_recorder.SavePressed() == SaveAction::NoRecording) {
@@ -100,8 +98,7 @@ void CSound::OnSave()
     switch (m_recorder.SaveFinished(error == 0, hasSound)) {
     case SaveOutcome::DeviceFailed:
         earlier.PutBack();
-        if (!m_recorder.Paused()) m_device.Record();
-        ReportRefusedSave(error);
+        Notify(MciErrorText(error));
         return;
     case SaveOutcome::NoSound:
         DropSoundlessRecording(earlier);
@@ -111,12 +108,6 @@ void CSound::OnSave()
         FinishSave();
         return;
     }
-}
-
-void CSound::ReportRefusedSave(MCIERROR error)
-{
-    const std::string reason = MciErrorText(error);
-    Notify(reason.empty() ? kNotSaved : reason);
 }
 
 // The device holds the useless file open, so it is closed before the file
@@ -153,6 +144,6 @@ void CSound::OnTimer(UINT_PTR)
 // window.
 void CSound::OnDestroy()
 {
-    if (m_recorder.MustCloseOnDialogEnd()) m_device.Close();
+    if (m_recorder.MustCloseOnDialogEnd()) m_device.Drop();
     m_recorder.DialogClosed();
 }

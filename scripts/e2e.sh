@@ -7,6 +7,10 @@
 # prefix, Wine server): most of a test's time is waiting for a board. One test
 # that outlives TAVIRO_E2E_TEST_LIMIT seconds (default 150, thrice under emulation) ends
 # its driver.
+# TAVIRO_E2E_CLOCK_AT runs the whole run (driver, boards, Wine) with its
+# clock set to that moment of the tests' zone (CST-8) at the start, as GNU
+# date reads it: TAVIRO_E2E_CLOCK_AT=23:59:30 starts the run 30 s before
+# local midnight, to show no test depends on the hour it runs.
 # TAVIRO_WINE=10 runs the same exe and driver, built here, under Wine 10 in
 # the Debian 13 root (scripts/lib/trixie-root.sh). The display-scale tests run
 # last, each in sessions started at its scales (see scale_dpis below).
@@ -64,6 +68,10 @@ driver_environment "$TEST_BUILD"
 # they are), get the clock-shifting library; a board started after the driver
 # wrote an offset into this file sees a chosen moment.
 faketime=$(realpath "$TEST_FAKETIME")
+if [ -n "${TAVIRO_E2E_CLOCK_AT:-}" ] && [ -z "${FAKETIME_RUN_OFFSET:-}" ]; then
+  export FAKETIME_RUN_OFFSET=$(($(date -d "$TAVIRO_E2E_CLOCK_AT" +%s) - $(date +%s)))
+  echo "end-to-end: the run's clock starts at $(date -d "@$(($(date +%s) + FAKETIME_RUN_OFFSET))" '+%F %T') (TZ=$TZ)"
+fi
 export FAKETIME_OFFSET_FILE="$SESSION/clock-offset"
 echo 0 > "$FAKETIME_OFFSET_FILE"
 # Under qemu's emulation every Wine process runs several times slower; the

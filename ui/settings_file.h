@@ -49,6 +49,8 @@ SaveResult SaveSettings(const BoardSettings& edited, KeyGroup group,
 // as the record holds them, and says why when nothing was stored. The caller says where it
 // goes, so no dialog knows the settings file.
 using SettingsSaver = std::function<SaveResult(const BoardSettings&, KeyGroup)>;
+// Reads the record as the file holds it now, the way the board reads it at its start.
+using SettingsSource = std::function<BoardSettings()>;
 
 // A save for the dialogs of a board with that access.
 SettingsSaver SaverFor(SettingsAccess access);

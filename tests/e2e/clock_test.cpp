@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
+#include "core/local_time.h"
 #include "core/settings_keys.h"
 #include "resource.h"
 #include "tests/e2e/digit_strip.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/e2e/http_server.h"
 #include "tests/e2e/screen_pixels.h"
 
 namespace {
@@ -51,6 +54,43 @@ Entries With(Entries entries, SettingKey key, const std::string& value)
 
 // 123 days, 4 hours, 56 minutes and about 30 seconds before the target.
 long long ClockBeforeTarget() { return OffsetTo(2026, 3, 2, 8, 0, 0); }
+
+// The board's clock reads the driver's own plus the offset the board was started with.
+long long BoardClockNow(long long clockOffset)
+{
+    return CTime::GetCurrentTime().Seconds() + clockOffset;
+}
+
+// Windows the board's process shows besides the board itself: a message box, say.
+std::vector<HWND> OtherVisibleWindows(const Board& board)
+{
+    std::vector<HWND> others;
+    for (HWND window : TopWindowsOf(board.ProcessId()))
+        if (window != board.Window() && ::IsWindowVisible(window)) others.push_back(window);
+    return others;
+}
+
+// Waits for a tick of the board: its seconds board changes from the picture it settled on.
+// (It shows before its first tick, and its first paint may still be on its way.)
+bool WaitForATick(const Board& board)
+{
+    const RECT seconds = WindowRectOf(board.Item(IDC_BOARD_SECONDS));
+    const Capture settled = SettledCapture(seconds);
+    return WaitUntil([&] { return !Capture(seconds).SameAs(settled); }, 5000);
+}
+
+// The MCI player windows the bell opened on the board.
+int Players(const Board& board)
+{
+    int count = 0;
+    for (HWND child = ::GetWindow(board.Window(), GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        char name[64] = {};
+        ::GetClassNameA(child, name, sizeof name);
+        count += std::string(name) == "MCIWndClass";
+    }
+    return count;
+}
 
 }  // namespace
 
@@ -271,7 +311,9 @@ TEST(BoardLayout, EachModeShowsExactlyItsControls)
     const Case cases[] = {
         {"1", &all}, {"2", &compact}, {"3", &mottoOnly}, {"0", &mottoOnly}, {"9", &mottoOnly}};
     for (const Case& c : cases) {
-        Board board(FolderWith("mode", With(BaseEntries(), kMode, c.mode)));
+        BoardOptions options;
+        options.clockOffset = ClockBeforeTarget();
+        Board board(FolderWith("mode", With(BaseEntries(), kMode, c.mode)), options);
         ASSERT_TRUE(board.WaitForWindow());
         for (int id : all) {
             const bool shown =
@@ -290,7 +332,9 @@ TEST(BoardLayout, CompactAndMottoOnlyModesAreSeeThroughWhereNothingIsDrawn)
     };
     const Case cases[] = {{"1", false}, {"2", true}, {"3", true}};
     for (const Case& c : cases) {
-        Board board(FolderWith("see-through", With(BaseEntries(), kMode, c.mode)));
+        BoardOptions options;
+        options.clockOffset = ClockBeforeTarget();
+        Board board(FolderWith("see-through", With(BaseEntries(), kMode, c.mode)), options);
         ASSERT_TRUE(board.WaitForWindow());
         const RECT area = WindowRectOf(board.Window());
         const Capture withBoard = SettledCapture(area);
@@ -305,47 +349,134 @@ TEST(BoardLayout, CompactAndMottoOnlyModesAreSeeThroughWhereNothingIsDrawn)
     }
 }
 
-TEST(BoardClock, ATickThatCrossesMidnightStartsExactlyOneSuccessor)
+// Midnight restarts the board once, also when the tick that passes it comes a few seconds late
+// and skips 00:00:00: the clock moves on 8 s at once just before midnight, as a tick delayed on
+// a busy PC sees it.
+TEST(BoardClock, ATickThatPassesMidnightStartsExactlyOneSuccessor)
 {
-    BoardOptions options;
-    options.clockOffset = OffsetTo(2026, 5, 20, 23, 59, 57);
-    Board board(FolderWith("midnight", BaseEntries()), options);
-    ASSERT_TRUE(board.WaitForWindow());
-    ASSERT_TRUE(board.WaitForExit(15000)) << "the old board ends after midnight";
-    Successors successors(board.ProcessId());
-    HWND successor = successors.WaitForFirst();
-    ASSERT_NE(nullptr, successor);
-    // The old board has ended, so every board it started exists by now.
-    EXPECT_EQ(1u, ChildProcessesOf(board.ProcessId()).size());
+    struct Case {
+        const char* what;
+        long long lateBy;  // seconds the clock jumps just before midnight; 0: none
+    };
+    const Case cases[] = {{"on time", 0}, {"a late tick that skips 00:00:00", 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardOptions options;
+        // Far enough from midnight for a board slow to start on a busy PC.
+        options.clockOffset = OffsetTo(2026, 5, 20, 23, 59, 40);
+        Board board(FolderWith("midnight", BaseEntries()), options);
+        ASSERT_TRUE(board.WaitForWindow());
+        std::unique_ptr<ClockShift> late;
+        if (c.lateBy) {
+            CTime jumpAt;
+            CTime::FromLocal(2026, 5, 20, 23, 59, 54, &jumpAt);
+            ASSERT_LT(BoardClockNow(options.clockOffset), jumpAt.Seconds())
+                << "the board came too late to jump before midnight";
+            ASSERT_TRUE(WaitUntil(
+                [&] { return BoardClockNow(options.clockOffset) >= jumpAt.Seconds(); }, 20000));
+            // The board reads 23:59:54: its next tick comes 9 s on, at 00:00:02 or later, a
+            // late tick's step.
+            late = std::make_unique<ClockShift>(c.lateBy);
+        }
+        ASSERT_TRUE(board.WaitForExit(30000)) << "the old board ends after midnight";
+        Successors successors(board.ProcessId());
+        HWND successor = successors.WaitForFirst();
+        ASSERT_NE(nullptr, successor);
+        // The old board has ended, so every board it started exists by now.
+        EXPECT_EQ(1u, ChildProcessesOf(board.ProcessId()).size());
+    }
 }
 
-TEST(BoardClock, TheScheduledBellOpensOneMciWindowOnTheBoard)
+// A PC that slept through midnight wakes with the clock far on: the board keeps running, with
+// no restart (whose new board would first show the fetch's failure, the network not being back
+// yet) and no message.
+TEST(BoardClock, AClockThatJumpsOverMidnightToTheMorningLeavesTheBoardRunning)
 {
-    Entries entries = BaseEntries();
-    entries.insert(entries.end(), {{KeyName(kPlaySound), "1"},
-                                   {KeyName(kSchedule), "每天"},
-                                   {KeyName(kSoundHour), "10"},
-                                   {KeyName(kSoundMinute), "0"},
-                                   {KeyName(kSoundSecond), "3"},
-                                   {KeyName(kSoundFile), "bell.wav"}});
     BoardOptions options;
-    options.clockOffset = OffsetTo(2026, 5, 20, 10, 0, 0);
-    Board board(FolderWith("bell", entries), options);
+    options.clockOffset = OffsetTo(2026, 5, 20, 23, 58, 0);
+    options.mottoUrl =
+        "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/dsapi/";
+    Board board(
+        FolderWith("asleep", With(With(BaseEntries(), kAutoMotto, "1"), kBoardColour, "红色")),
+        options);
+    // The fetch fails at the start: its message comes first and the board behind it.
+    const DWORD id = board.ProcessId();
+    ASSERT_NE(nullptr, WaitFor([&] {
+                  for (HWND window : TopWindowsOf(id))
+                      if (::IsWindowVisible(window) && WindowText(window) == "Taviro")
+                          ::PostMessageA(window, WM_COMMAND, IDOK, 0);
+                  return BoardWindowOf(id);
+              }));
     ASSERT_TRUE(board.WaitForWindow());
-    auto players = [&] {
-        int count = 0;
-        for (HWND child = ::GetWindow(board.Window(), GW_CHILD); child;
-             child = ::GetWindow(child, GW_HWNDNEXT)) {
-            char name[64] = {};
-            ::GetClassNameA(child, name, sizeof name);
-            count += std::string(name) == "MCIWndClass";
+    ASSERT_TRUE(WaitUntil([&] { return OtherVisibleWindows(board).empty(); }, 5000));
+    // The jump comes between two ticks, not before the first.
+    ASSERT_TRUE(WaitForATick(board));
+
+    // 23:58:00 on 20 May to 07:30:00 on 21 May.
+    ClockShift asleep(7 * 3600 + 32 * 60);
+    const Strip strip(kRedStrip);
+    // 43 days, 5 hours and 26 minutes before the target once the board has woken.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return MismatchedPixels(board.Item(IDC_BOARD_HOURS), strip, {kBlankCell, 5}) == 0;
+        },
+        10000))
+        << "the board never saw the morning";
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 3)) << "the board ticks on";
+    EXPECT_TRUE(ChildProcessesOf(board.ProcessId()).empty()) << "the board restarted";
+    EXPECT_TRUE(OtherVisibleWindows(board).empty()) << "the board showed a message";
+}
+
+struct BellCase {
+    const char* what;
+    int startSecond;   // the board starts at 10:00:startSecond; the bell is at 10:00:30
+    long long jumpBy;  // seconds the clock is set forward once the board shows; 0: none
+    int players;
+};
+
+// The bell rings once at its second; a clock set forward past it (by hand, or by a time
+// server) rings nothing.
+TEST(BoardClock, TheScheduledBellOpensOneMciWindowOnlyAtItsSecond)
+{
+    const BellCase cases[] = {{"on time", 18, 0, 1},
+                              {"clock set forward 100 s past it", 0, 100, 0}};
+    for (const BellCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Entries entries = BaseEntries();
+        entries.insert(entries.end(), {{KeyName(kPlaySound), "1"},
+                                       {KeyName(kSchedule), "每天"},
+                                       {KeyName(kSoundHour), "10"},
+                                       {KeyName(kSoundMinute), "0"},
+                                       {KeyName(kSoundSecond), "30"},
+                                       {KeyName(kSoundFile), "bell.wav"}});
+        BoardOptions options;
+        options.clockOffset = OffsetTo(2026, 5, 20, 10, 0, c.startSecond);
+        Board board(FolderWith("bell", With(entries, kBoardColour, "红色")), options);
+        ASSERT_TRUE(board.WaitForWindow());
+        EXPECT_EQ(0, Players(board));
+        std::unique_ptr<ClockShift> jump;
+        if (c.jumpBy) {
+            CTime bell;
+            CTime::FromLocal(2026, 5, 20, 10, 0, 30, &bell);
+            // The jump comes between two ticks, not before the first.
+            ASSERT_TRUE(WaitForATick(board));
+            ASSERT_LT(BoardClockNow(options.clockOffset) + 2, bell.Seconds())
+                << "the board came too late to jump before its bell";
+            jump = std::make_unique<ClockShift>(c.jumpBy);
+            // Past the bell's minute: 44 days, 2 hours and 54 minutes before the target.
+            const Strip strip(kRedStrip);
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    return MismatchedPixels(board.Item(IDC_BOARD_MINUTES), strip, {5, 4}) == 0;
+                },
+                10000))
+                << "the board never saw the jump";
+        } else {
+            EXPECT_NE(nullptr,
+                      WaitFor([&] { return Players(board) > 0 ? HWND(1) : nullptr; }, 15000));
         }
-        return count;
-    };
-    EXPECT_EQ(0, players());
-    HWND player = WaitFor([&] { return players() > 0 ? HWND(1) : nullptr; }, 15000);
-    ASSERT_NE(nullptr, player);
-    // A second player, if any, would come with the next ticks.
-    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 3));
-    EXPECT_EQ(1, players());
+        // A player, if any more, would come with the next ticks.
+        EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 3));
+        EXPECT_EQ(c.players, Players(board));
+    }
 }

@@ -159,20 +159,6 @@ TEST(SettingsFile, AFileThatCannotBeReplacedGetsTheNotSavedNoticeAndStaysAsItWas
 
 namespace {
 
-// GBK text (as this program's literals are) in UTF-8.
-std::string Utf8(const std::string& gbk)
-{
-    const int units =
-        ::MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), nullptr, 0);
-    std::wstring wide(units, L'\0');
-    ::MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), &wide[0], units);
-    const int bytes =
-        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
-    std::string utf8(bytes, '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, &utf8[0], bytes, nullptr, nullptr);
-    return utf8;
-}
-
 size_t Occurrences(const std::string& text, const std::string& part)
 {
     size_t count = 0;

@@ -65,6 +65,19 @@ IniEntries With(IniEntries entries, const std::string& key, const std::string& v
     return entries;
 }
 
+std::string Utf8(const std::string& gbk)
+{
+    const int units =
+        ::MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), nullptr, 0);
+    std::wstring wide(units, L'\0');
+    ::MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), &wide[0], units);
+    const int bytes =
+        ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+    std::string utf8(bytes, '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), units, &utf8[0], bytes, nullptr, nullptr);
+    return utf8;
+}
+
 HWND WaitForWindowOf(const Board& board, const std::string& caption)
 {
     const DWORD process = board.ProcessId();

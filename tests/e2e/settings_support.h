@@ -20,6 +20,8 @@ inline constexpr char kPromptCaption[] = "Taviro";
 IniEntries SampleSettings();
 // The entries with one value replaced (or added).
 IniEntries With(IniEntries entries, const std::string& key, const std::string& value);
+// GBK text (as this program's literals are) in UTF-8.
+std::string Utf8(const std::string& gbk);
 
 // Opens the settings dialog from the board's menu; nullptr on time-out.
 HWND OpenSettingsDialog(const Board& board);

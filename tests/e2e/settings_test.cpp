@@ -508,6 +508,8 @@ TEST_P(DisplayColourBox, PressOpensTheColourDialogOnBlack)
     TypeColour(chooser, 10, 20, 30);
     PostCommand(chooser, c.confirm ? IDOK : IDCANCEL);
     ASSERT_TRUE(WaitUntilGone(chooser));
+    // The box shows its colour when it next repaints, as when a window has passed over it.
+    ::InvalidateRect(Item(IDC_SET_DISPLAY_COLOUR), nullptr, TRUE);
     EXPECT_TRUE(WaitUntil([&] { return ShownColour(Item(IDC_SET_DISPLAY_COLOUR)) == c.shown; }));
 
     HWND notice = Save();

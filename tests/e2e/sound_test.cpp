@@ -191,6 +191,55 @@ TEST_F(SoundDialog, PlayBoxStartsFromTheBoardsFlagNotFromTheFile)
     EXPECT_FALSE(settings_e2e::IsChecked(Sound(), IDC_SND_PLAY)) << "the board still plays nothing";
 }
 
+struct FileFormCase {
+    const char* form;
+    std::string (*bytes)(const IniEntries& entries);
+};
+
+// Each opening reads the file as it is then, through the reader the board uses at its start,
+// which reads the file in the form it was saved in: not the record the settings dialog read
+// when it opened, nor the one this dialog showed before. Only the play box keeps to the board.
+TEST_F(SoundDialog, EachOpeningShowsWhatTextIniHoldsThen)
+{
+    const FileFormCase cases[] = {
+        {"GBK", [](const IniEntries& entries) { return IniText(entries); }},
+        {"UTF-8 with a mark",
+         [](const IniEntries& entries) {
+             return "\xEF\xBB\xBF" + settings_e2e::Utf8(IniText(entries));
+         }},
+    };
+    for (const FileFormCase& c : cases) {
+        SCOPED_TRACE(c.form);
+        ASSERT_NO_FATAL_FAILURE(Open(SampleSettings()));
+        EXPECT_EQ("6", ItemText(Sound(), IDC_SND_HOUR));
+        ASSERT_NO_FATAL_FAILURE(CloseSoundDialog(IDCANCEL));
+
+        IniEntries edited = SampleSettings();
+        for (const auto& [key, value] : IniEntries{{"播放", "0"},
+                                                   {"定时", "工作日[周一至周五]"},
+                                                   {"声时", "14"},
+                                                   {"声分", "5"},
+                                                   {"声秒", "9"},
+                                                   {"声音文件", "D:\\铃声\\下课.mp3"}})
+            edited = With(edited, key, value);
+        WriteFileBytes(m_folder + "\\Text.ini", c.bytes(edited));
+
+        m_dialogs.sound = ReopenSoundDialog(*m_board, m_dialogs.settings);
+        ASSERT_NE(nullptr, Sound());
+        HWND list = ::GetDlgItem(Sound(), IDC_SND_SCHEDULE);
+        EXPECT_EQ((std::vector<std::string>{"工作日[周一至周五]", "每天", "工作日[周一至周五]",
+                                            "终点前24小时"}),
+                  ComboTexts(list));
+        EXPECT_EQ(0, ComboSelection(list));
+        EXPECT_EQ("14", ItemText(Sound(), IDC_SND_HOUR));
+        EXPECT_EQ("5", ItemText(Sound(), IDC_SND_MINUTE));
+        EXPECT_EQ("9", ItemText(Sound(), IDC_SND_SECOND));
+        EXPECT_EQ("D:\\铃声\\下课.mp3", ItemText(Sound(), IDC_SND_FILE_SHOWN));
+        EXPECT_TRUE(settings_e2e::IsChecked(Sound(), IDC_SND_PLAY)) << "the board plays";
+        ASSERT_NO_FATAL_FAILURE(CloseSoundDialog(IDCANCEL));
+    }
+}
+
 struct ChooserCase {
     int button;
     bool takesTheFile;
@@ -327,7 +376,10 @@ TEST_F(Recorder, SaveWithoutACaptureDeviceKeepsTheEarlierSound)
 
 // The earlier clip is held open by another program, so the device can
 // neither replace nor move it: the device's own words are shown, the
-// recording stays open and the earlier clip stays as it was.
+// recorder stays armed and the earlier clip stays as it was. Once the clip is
+// free, a new recording is saved over it. (Windows keeps the refused recording
+// going for a second save; Wine's device stops at every save and gives its
+// recording up when the save fails, so its second save has nothing to write.)
 TEST_F(Recorder, SaveTheDeviceRefusesShowsItsErrorAndKeepsTheEarlierClip)
 {
     ASSERT_NO_FATAL_FAILURE(Open(With(SampleSettings(), "声音文件", kRecording)));
@@ -345,7 +397,8 @@ TEST_F(Recorder, SaveTheDeviceRefusesShowsItsErrorAndKeepsTheEarlierClip)
     EXPECT_TRUE(SampleWave() == ReadFileBytes(RecordingIn(m_folder)));
     EXPECT_FALSE(FileExists(RecordingIn(m_folder) + ".previous"));
 
-    // The recording is still open after the refusal; a retry saves it.
+    Click(Sound(), IDC_SND_RECORD);
+    ASSERT_TRUE(WaitForText(Sound(), IDC_SND_ELAPSED, "  1秒"));
     Click(Sound(), IDC_SND_SAVE);
     EXPECT_EQ(kSavedNotice, TakeNotice(*m_board));
     EXPECT_TRUE(IsWaveWithSound(ReadFileBytes(RecordingIn(m_folder))));
@@ -403,12 +456,18 @@ TEST_F(Recorder, ClosingTheBoardWhileRecordingEndsTheProgramCleanly)
     EXPECT_EQ(0u, exitCode);
 }
 
-TEST_F(Recorder, TicksLeaveTheTimeTheUserIsTyping)
+// The ticks and the save refresh only the elapsed box and the file box: a number being typed
+// is not thrown away by the dialog's older one.
+TEST_F(Recorder, TicksAndTheSaveLeaveTheTimeTheUserIsTyping)
 {
     ASSERT_NO_FATAL_FAILURE(Open(SampleSettings()));
     ASSERT_NO_FATAL_FAILURE(StartRecording());
     SetItemText(Sound(), IDC_SND_HOUR, "7");
     ASSERT_TRUE(WaitForText(Sound(), IDC_SND_ELAPSED, "  2秒"));
+    EXPECT_EQ("7", ItemText(Sound(), IDC_SND_HOUR));
+    Click(Sound(), IDC_SND_SAVE);
+    EXPECT_EQ(kSavedNotice, TakeNotice(*m_board));
+    EXPECT_EQ(kRecording, ItemText(Sound(), IDC_SND_FILE_SHOWN));
     EXPECT_EQ("7", ItemText(Sound(), IDC_SND_HOUR));
     ASSERT_NO_FATAL_FAILURE(CloseSoundDialog(IDOK));
     EXPECT_EQ("7", IniValue(m_folder, "声时"));

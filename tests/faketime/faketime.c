@@ -7,8 +7,11 @@
  * it first asks for the time. A test that moves the clock of a running board
  * (ten minutes on, at once) writes seconds into that name plus ".shift": it is
  * added to every board's clock and read again when it changes, looked at at
- * most once a second of the monotonic clock. The monotonic clocks are left
- * alone, so timers keep their real pace. */
+ * most once a second of the monotonic clock. FAKETIME_RUN_OFFSET, when set,
+ * moves the wall clock of every process of the run (the driver, the boards,
+ * Wine's own) on by that many seconds, so a whole run can be made to happen
+ * at a chosen hour. The monotonic clocks are left alone, so timers keep their
+ * real pace. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -43,6 +46,18 @@ static int is_board_process_cached(void)
 
 static long long shift_seconds(void);
 
+static long long run_offset_seconds(void)
+{
+    static int loaded;
+    static long long offset;
+    if (!loaded) {
+        loaded = 1;
+        const char* text = getenv("FAKETIME_RUN_OFFSET");
+        if (text) offset = atoll(text);
+    }
+    return offset;
+}
+
 static long long offset_seconds(void)
 {
     static int loaded;
@@ -57,7 +72,7 @@ static long long offset_seconds(void)
             fclose(file);
         }
     }
-    return offset + shift_seconds();
+    return run_offset_seconds() + offset + shift_seconds();
 }
 
 static int (*real_clock_gettime)(clockid_t, struct timespec*);

@@ -1,5 +1,6 @@
 #include "core/schedule.h"
 
+#include <string>
 #include <vector>
 
 #include "core/local_time.h"
@@ -85,36 +86,52 @@ struct TicksCase {
     int restarts;
 };
 
-// Playback at 06:00:00 (the 24-hours-before cases count to kTarget).
+// Playback at 06:00:00 (the 24-hours-before cases count to kTarget, so they play at 09:00:01).
 const TicksCase kTicksCases[] = {
     {"on time", kEveryDay, {{0, 5, 59, 59}, {0, 6, 0, 0}, {0, 6, 0, 1}}, 1, 0},
     {"two ticks in one second", kEveryDay, {{0, 5, 59, 59}, {0, 6, 0, 0}, {0, 6, 0, 0}}, 1, 0},
-    {"second skipped", kEveryDay, {{0, 5, 59, 59}, {0, 6, 0, 1}, {0, 6, 0, 2}}, 1, 0},
+    {"bell second skipped by a late tick",
+     kEveryDay,
+     {{0, 5, 59, 59}, {0, 6, 0, 1}, {0, 6, 0, 2}},
+     1,
+     0},
+    {"tick ten seconds late", kEveryDay, {{0, 5, 59, 55}, {0, 6, 0, 5}}, 1, 0},
+    {"clock set forward eleven seconds", kEveryDay, {{0, 5, 59, 55}, {0, 6, 0, 6}}, 0, 0},
+    {"clock set forward 100 s past the bell", kEveryDay, {{0, 5, 59, 30}, {0, 6, 1, 10}}, 0, 0},
     {"clock set back", kEveryDay, {{0, 6, 0, 5}, {0, 5, 0, 0}, {0, 5, 0, 1}}, 0, 0},
-    {"clock set back over it", kEveryDay, {{0, 6, 0, 5}, {0, 5, 59, 59}, {0, 6, 0, 0}}, 1, 0},
-    {"tick four minutes late", kEveryDay, {{0, 5, 59, 0}, {0, 6, 4, 0}}, 1, 0},
-    {"tick over five minutes late", kEveryDay, {{0, 5, 59, 0}, {0, 6, 5, 1}}, 0, 0},
-    {"two days asleep", kEveryDay, {{0, 5, 0, 0}, {2, 7, 0, 0}}, 0, 1},
-    {"two days asleep, waking at the bell", kEveryDay, {{0, 7, 0, 0}, {2, 6, 0, 0}}, 1, 1},
-    {"asleep until Sunday's bell time", kWorkdays, {{0, 7, 0, 0}, {2, 6, 0, 0}}, 0, 1},
-    {"asleep from Friday to Tuesday", kWorkdays, {{0, 7, 0, 0}, {4, 6, 0, 0}}, 1, 1},
+    {"clock set back, then ticking up to the bell",
+     kEveryDay,
+     {{0, 6, 0, 5}, {0, 5, 59, 59}, {0, 6, 0, 0}},
+     1,
+     0},
+    {"asleep two days", kEveryDay, {{0, 5, 0, 0}, {2, 7, 0, 0}}, 0, 0},
+    {"asleep two days, waking at the bell",
+     kEveryDay,
+     {{0, 7, 0, 0}, {2, 6, 0, 0}, {2, 6, 0, 1}},
+     0,
+     0},
+    {"asleep from 23:58 to 07:30 the next day",
+     kEveryDay,
+     {{0, 23, 58, 0}, {1, 7, 30, 0}, {1, 7, 30, 1}},
+     0,
+     0},
+    {"late tick over Saturday's bell", kWorkdays, {{1, 5, 59, 59}, {1, 6, 0, 2}}, 0, 0},
+    {"late tick over Sunday's bell", kWorkdays, {{2, 5, 59, 59}, {2, 6, 0, 2}}, 0, 0},
+    {"late tick over Monday's bell", kWorkdays, {{3, 5, 59, 59}, {3, 6, 0, 2}}, 1, 0},
     {"midnight on time", "", {{0, 23, 59, 59}, {1, 0, 0, 0}, {1, 0, 0, 1}}, 0, 1},
     {"midnight twice in one second", "", {{0, 23, 59, 59}, {1, 0, 0, 0}, {1, 0, 0, 0}}, 0, 1},
-    {"midnight skipped", "", {{0, 23, 59, 59}, {1, 0, 0, 1}}, 0, 1},
+    {"midnight skipped by two seconds", "", {{0, 23, 59, 59}, {1, 0, 0, 2}, {1, 0, 0, 3}}, 0, 1},
     {"first tick at midnight", "", {{1, 0, 0, 0}}, 0, 1},
     {"first tick after midnight", "", {{1, 0, 0, 1}}, 0, 0},
+    {"clock set forward over midnight", "", {{0, 23, 59, 0}, {1, 0, 1, 0}}, 0, 0},
     {"clock set back over midnight", "", {{1, 0, 0, 5}, {0, 23, 59, 0}, {0, 23, 59, 1}}, 0, 0},
     {"day before, second skipped", kBeforeTarget, {{6, 9, 0, 0}, {6, 9, 0, 2}}, 1, 0},
     {"day before, doubled", kBeforeTarget, {{6, 9, 0, 1}, {6, 9, 0, 1}, {6, 9, 0, 2}}, 1, 0},
-    {"asleep until after the target", kBeforeTarget, {{5, 10, 0, 0}, {8, 10, 0, 0}}, 0, 1},
-    {"each day before the target",
-     kBeforeTarget,
-     {{3, 9, 0, 1}, {4, 9, 0, 1}, {5, 9, 0, 1}, {6, 9, 0, 1}, {7, 9, 0, 1}, {8, 9, 0, 1}},
-     4,
-     5},
+    {"day before, clock set forward 100 s", kBeforeTarget, {{6, 8, 59, 50}, {6, 9, 1, 30}}, 0, 0},
+    {"asleep until after the target", kBeforeTarget, {{5, 10, 0, 0}, {8, 10, 0, 0}}, 0, 0},
 };
 
-TEST_F(Schedule, EachMomentFiresOnceWhenTheClockPassesIt)
+TEST_F(Schedule, EachMomentFiresOnceWhenALateTickPassesItAndNeverAfterALongerStep)
 {
     for (const TicksCase& c : kTicksCases) {
         TickSchedule schedule(At(kTarget), true, c.word, 6, 0, 0);
@@ -132,27 +149,31 @@ TEST_F(Schedule, EachMomentFiresOnceWhenTheClockPassesIt)
 
 struct WeekCase {
     const char* word;
-    int hour;  // one tick a day at hour:02, two minutes after the bell
     int plays;
 };
 
-// One tick a day from Friday to the next Friday (the target's day).
-const WeekCase kWeekCases[] = {
-    {kEveryDay, 6, 7}, {kWorkdays, 6, 5}, {kBeforeTarget, 9, 6}, {"", 6, 0}};
+// From Friday to the next Friday (the target's day), each day a late tick over the bell and
+// one over midnight, with the PC asleep in between.
+const WeekCase kWeekCases[] = {{kEveryDay, 8}, {kWorkdays, 6}, {kBeforeTarget, 7}, {"", 0}};
 
-TEST_F(Schedule, DailyTicksForAWeekPlayOnTheScheduledDays)
+TEST_F(Schedule, LateTicksForAWeekPlayOnTheScheduledDaysAndRestartEachDay)
 {
     for (const WeekCase& c : kWeekCases) {
         TickSchedule schedule(At(kTarget), true, c.word, 6, 0, 0);
+        // The 24-hours-before schedule plays at 09:00:01.
+        const int hour = c.word == std::string(kBeforeTarget) ? 9 : 6;
         int plays = 0;
         int restarts = 0;
         for (int day = 0; day <= 7; ++day) {
-            const TickEvents events = schedule.OnTick(At({day, c.hour, 2, 0}));
-            plays += events.play;
-            restarts += events.restart;
+            for (const Clock& tick : {Clock{day, hour - 1, 59, 59}, Clock{day, hour, 0, 2},
+                                      Clock{day, 23, 59, 58}, Clock{day + 1, 0, 0, 1}}) {
+                const TickEvents events = schedule.OnTick(At(tick));
+                plays += events.play;
+                restarts += events.restart;
+            }
         }
         EXPECT_EQ(plays, c.plays) << c.word;
-        EXPECT_EQ(restarts, 7) << c.word;
+        EXPECT_EQ(restarts, 8) << c.word;
     }
 }
 
