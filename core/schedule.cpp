@@ -43,9 +43,8 @@ bool RemainingReadsDayMinusOneSecond(int64_t target, int64_t moment)
 
 PlaySchedule ScheduleFromWord(const std::string& word)
 {
-    if (word == "每天") return PlaySchedule::kEveryDay;
-    if (word == "工作日[周一至周五]") return PlaySchedule::kWorkdays;
-    if (word == "终点前24小时") return PlaySchedule::kBeforeTarget24Hours;
+    for (const ScheduleWord& known : kScheduleWords)
+        if (word == known.word) return known.schedule;
     return PlaySchedule::kNever;
 }
 

@@ -3,8 +3,19 @@
 #include <cstdint>
 #include <string>
 
-// The three schedule words, compared exactly; any other text means no scheduled play.
 enum class PlaySchedule { kNever, kEveryDay, kWorkdays, kBeforeTarget24Hours };
+
+// The schedule words, in the order the sound dialog lists them; the first is a new file's.
+// They are compared exactly; any other text means no scheduled play.
+struct ScheduleWord {
+    PlaySchedule schedule;
+    const char* word;
+};
+inline constexpr ScheduleWord kScheduleWords[] = {
+    {PlaySchedule::kEveryDay, "每天"},
+    {PlaySchedule::kWorkdays, "工作日[周一至周五]"},
+    {PlaySchedule::kBeforeTarget24Hours, "终点前24小时"},
+};
 PlaySchedule ScheduleFromWord(const std::string& word);
 
 struct TickEvents {

@@ -6,6 +6,7 @@
 
 #include "core/board_settings.h"
 #include "core/rgb_text.h"
+#include "core/schedule.h"
 #include "core/text_int.h"
 
 namespace {
@@ -73,7 +74,7 @@ constexpr std::array<KeyDefinition, kKeyCount> kTable = {{
     {kSignature, "签名", T, "", S, &B::signature},
     {kMode, "模式", N, "1", S, &B::mode},
     {kPlaySound, "播放", L, "0", D, &B::playSound},
-    {kSchedule, "定时", W, "每天", D, &B::schedule},
+    {kSchedule, "定时", W, kScheduleWords[0].word, D, &B::schedule},
     {kSoundHour, "声时", N, "06", D, &B::soundHour, {0, 23}},
     {kSoundMinute, "声分", N, "00", D, &B::soundMinute, {0, 59}},
     {kSoundSecond, "声秒", N, "00", D, &B::soundSecond, {0, 59}},

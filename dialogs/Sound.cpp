@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/schedule.h"
 #include "dialogs/SettingsNotices.h"
 #include "resource.h"
 #include "ui/data_exchange.h"
@@ -10,7 +11,6 @@ namespace {
 
 const int kSettingControls[] = {IDC_SND_SCHEDULE, IDC_SND_RECORD_OWN, IDC_SND_USE_FILE,
                                 IDC_SND_HOUR,     IDC_SND_MINUTE,     IDC_SND_SECOND};
-const char* const kScheduleWords[] = {"每天", "工作日[周一至周五]", "终点前24小时"};
 
 }  // namespace
 
@@ -69,8 +69,8 @@ void CSound::FillScheduleList(const std::string& stored)
     HWND list = GetDlgItem(IDC_SND_SCHEDULE);
     ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
     ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(stored.c_str()));
-    for (const char* word : kScheduleWords)
-        ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(word));
+    for (const ScheduleWord& known : kScheduleWords)
+        ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(known.word));
     ::SendMessageA(list, CB_SETCURSEL, 0, 0);
 }
 

@@ -394,8 +394,7 @@ TEST(BoardClock, AClockThatJumpsOverMidnightToTheMorningLeavesTheBoardRunning)
 {
     BoardOptions options;
     options.clockOffset = OffsetTo(2026, 5, 20, 23, 58, 0);
-    options.mottoUrl =
-        "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort()) + "/dsapi/";
+    options.proxy = "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort());
     Board board(
         FolderWith("asleep", With(With(BaseEntries(), kAutoMotto, "1"), kBoardColour, "红色")),
         options);
