@@ -231,7 +231,13 @@ bool Board::WaitForWindow(DWORD timeoutMs)
     if (!m_process.hProcess) return false;
     const DWORD id = m_process.dwProcessId;
     m_window = WaitFor([id] { return BoardWindowOf(id); }, timeoutMs);
-    return m_window != nullptr;
+    if (!m_window) return false;
+    // The window shows before the board's message loop runs; after a long start (a slow fetch
+    // under emulation) the system counts the board as hung until then, and the driver's
+    // questions, which give up on a hung window, would go unanswered.
+    DWORD_PTR answer = 0;
+    ::SendMessageTimeoutA(m_window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &answer);
+    return true;
 }
 
 bool Board::WaitForExit(DWORD timeoutMs, DWORD* exitCode)
