@@ -162,6 +162,18 @@ std::vector<DWORD> DrawnChalkboard(int dpi)
     return {drawn.pixels.begin(), drawn.pixels.end()};
 }
 
+// The chalkboard the board shows at `dpi`: at 100 % the picture in the exe, as before; at any
+// other scale the one drawn for it.
+bool ExpectedChalkboard(int dpi, std::vector<DWORD>* picture)
+{
+    if (dpi != kBaseDpi) {
+        *picture = DrawnChalkboard(dpi);
+        return true;
+    }
+    return BitmapResourcePixels(std::getenv("TAVIRO_EXE"), IDB_CHALKBOARD, kChalkboardWidth,
+                                kChalkboardHeight, picture);
+}
+
 struct ChalkboardComparison {
     int compared = 0, unlike = 0;
 };
@@ -236,12 +248,7 @@ TEST(BoardScale, EveryDisplayScaleShowsTheHundredPercentBoardScaledAsOnePicture)
     // picture drawn for the scale; at 100 % that is the picture in the
     // exe, as before.
     std::vector<DWORD> picture;
-    if (dpi == kBaseDpi) {
-        ASSERT_TRUE(BitmapResourcePixels(std::getenv("TAVIRO_EXE"), IDB_CHALKBOARD,
-                                         kChalkboardWidth, kChalkboardHeight, &picture));
-    } else {
-        picture = DrawnChalkboard(dpi);
-    }
+    ASSERT_TRUE(ExpectedChalkboard(dpi, &picture));
     const ChalkboardComparison shown =
         CompareChalkboard(board.Window(), screens.withBoard, picture, dpi);
     EXPECT_GT(shown.compared, 1000) << dpi;
@@ -292,12 +299,7 @@ TEST(BoardScale, AStartAtAnyScaleDrawsItsChalkboardAndKeepsNothingOutsideItsFold
     for (const std::string& folder : outside)
         ASSERT_FALSE(FileExists(folder)) << folder << " is there before the board starts";
     std::vector<DWORD> picture;
-    if (dpi == kBaseDpi) {
-        ASSERT_TRUE(BitmapResourcePixels(std::getenv("TAVIRO_EXE"), IDB_CHALKBOARD,
-                                         kChalkboardWidth, kChalkboardHeight, &picture));
-    } else {
-        picture = DrawnChalkboard(dpi);
-    }
+    ASSERT_TRUE(ExpectedChalkboard(dpi, &picture));
     BoardOptions options;
     options.clockOffset = OffsetTo(2026, 3, 2, 8, 0, 0);
     for (int start = 0; start < 2; ++start) {
