@@ -29,7 +29,8 @@
 # stretched by the machine rather than by its own work. On one CPU the
 # figure is the programs' own. Runs build/win32/Taviro.exe by the route the
 # tests use (scripts/lib/test-target.sh) and prints it. Not a test: it judges
-# nothing. Takes about thirteen minutes.
+# nothing. Takes about thirteen minutes by the native route, three times that
+# emulated.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
