@@ -211,6 +211,13 @@ TEST(BoardIcon, CallbackForAnotherIconIdReturnsOne)
     EXPECT_EQ(0, SendToIcon(icon, IDR_MAINFRAME, WM_MOUSEMOVE));
 }
 
+// Until the board's icon is in the tray, which shows it by the time the board has ticked once.
+bool WaitForIconInTray(Board& board)
+{
+    return WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); }) != nullptr &&
+           WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1);
+}
+
 // Whether `condition` comes within `timeoutMs` and then holds for a second: a board that
 // flashes and goes back does not count.
 bool ComesAndStays(const std::function<bool()>& condition, DWORD timeoutMs)
@@ -225,9 +232,7 @@ TEST(BoardIcon, ARealDoubleClickHidesTheBoardAndASecondBringsItBack)
 {
     Board board(FreshFolder("double-click"));
     ASSERT_TRUE(board.WaitForWindow());
-    ASSERT_NE(nullptr, WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); }));
-    // The icon is added once the board has painted; a tick later the tray shows it.
-    ASSERT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1));
+    ASSERT_TRUE(WaitForIconInTray(board));
     HWND window = board.Window();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(RealDoubleClickOnFirstTrayIcon()) << round;
@@ -372,8 +377,7 @@ TEST(BoardPlace, ABoardDraggedMostlyOffTheScreenStaysThereThroughItsIcon)
 {
     Board board(FreshFolder("off-screen"));
     ASSERT_TRUE(board.WaitForWindow());
-    ASSERT_NE(nullptr, WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); }));
-    ASSERT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1));
+    ASSERT_TRUE(WaitForIconInTray(board));
     HWND window = board.Window();
     const RECT start = WindowRectOf(window);
     const int dx = (start.right - start.left) * 9 / 10;

@@ -144,10 +144,10 @@ TEST(DisplayChange, BoardsStayOnTheSmallerScreen)
         EXPECT_TRUE(InsideWorkArea(placed[i].after, work))
             << kCases[i].what << ": " << RectText(placed[i].after) << "\n"
             << ReadFileBytes(result);
-    // The default board and the one too far out go to the top right of the new work area.
+    // The default board and the one too far out go to the top right of the new screen.
     for (size_t i : {0u, 1u}) {
-        EXPECT_GE(placed[i].after.right, work.right - 20) << kCases[i].what;
-        EXPECT_LE(placed[i].after.top, work.top + 20) << kCases[i].what;
+        EXPECT_GE(placed[i].after.right, width - 20) << kCases[i].what;
+        EXPECT_LE(placed[i].after.top, 20) << kCases[i].what;
     }
     EXPECT_EQ(RectText(placed[2].before), RectText(placed[2].after)) << kCases[2].what;
     EXPECT_EQ(100, placed[2].after.left);
