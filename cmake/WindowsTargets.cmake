@@ -69,8 +69,17 @@ if(EXISTS ${GTEST_SRC}/CMakeLists.txt AND EXISTS ${CMAKE_SOURCE_DIR}/tests/e2e)
     add_executable(file_holder ${CMAKE_SOURCE_DIR}/tests/e2e/holder/file_holder.cpp)
     target_link_options(file_holder PRIVATE -static -static-libgcc -static-libstdc++)
     add_dependencies(taviro_e2e file_holder)
+    # The driver waits on boards far more than it computes: built for a
+    # quick build rather than for speed.
+    target_compile_options(taviro_e2e PRIVATE -O1)
+    target_compile_options(file_holder PRIVATE -O1)
+    target_compile_options(gtest PRIVATE -O1)
   endif()
 endif()
 include(${CMAKE_SOURCE_DIR}/tools/credits_bench/credits_bench.cmake)
 include(${CMAKE_SOURCE_DIR}/tools/floor/floor.cmake)
 include(${CMAKE_SOURCE_DIR}/tools/chalkboard_bench/chalkboard_bench.cmake)
+# The benchmarks are built when scripts/bench.sh asks for them, not with the
+# board and its tests.
+set_target_properties(credits_bench floor floor_dlls floor_see_through chalkboard_bench
+                      PROPERTIES EXCLUDE_FROM_ALL TRUE)

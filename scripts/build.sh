@@ -16,14 +16,30 @@ configure() {  # dir [toolchain]
 targets=()
 [ "${1:-}" = board ] && targets=(--target Taviro)
 
+# Each part's seconds, printed last for the test command's summary.
+times=()
+began=$SECONDS
+timed() {  # name
+  times+=("$1 $((SECONDS - began)) s")
+  began=$SECONDS
+}
+
 if [ "${1:-}" != board ]; then
-  configure build/native
+  # The unit tests need no full optimisation, and build much faster without.
+  configure build/native -DCMAKE_CXX_FLAGS_RELEASE=-O1
   cmake --build build/native -j"$jobs"
+  timed native
 fi
 configure build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 cmake --build build/win32 -j"$jobs" "${targets[@]}"
+timed win32
 if [ "$TEST_WIDTH" = 64 ]; then
   configure build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
   cmake --build build/win64 -j"$jobs" "${targets[@]}"
+  timed win64
 fi
-[ "${1:-}" = board ] || build_faketime
+if [ "${1:-}" != board ]; then
+  build_faketime
+  timed "clock library"
+fi
+echo "build times: $(IFS=,; echo "${times[*]}" | sed 's/,/, /g')"

@@ -2,11 +2,15 @@
 # Runs the end-to-end tests alone, optionally filtered: scripts/e2e.sh
 # 'Settings*'. The log streams as the tests run; a run that outlives
 # TAVIRO_E2E_LIMIT seconds (default 900, thrice that under emulation) is ended, naming the test that hung.
+# A hang of Wine itself (its server or its emulation: the driver's heartbeat
+# stops for TAVIRO_E2E_BEAT_LIMIT seconds, default 40, thrice under emulation)
+# is recovered once per test in a fresh Wine session, with its evidence kept
+# in the log and named in the summary.
 # Unfiltered, the first test runs alone, then the rest in TAVIRO_E2E_SHARDS
 # (default 2) shards side by side, each in a session of its own (display,
 # prefix, Wine server): most of a test's time is waiting for a board. One test
-# that outlives TAVIRO_E2E_TEST_LIMIT seconds (default 150, thrice under emulation) ends
-# its driver.
+# that outlives TAVIRO_E2E_TEST_LIMIT seconds (default 150, thrice under emulation) fails
+# there, and the tests after it run in a new driver.
 # TAVIRO_E2E_CLOCK_AT runs the whole run (driver, boards, Wine) with its
 # clock set to that moment of the tests' zone (CST-8) at the start, as GNU
 # date reads it: TAVIRO_E2E_CLOCK_AT=23:59:30 starts the run 30 s before
@@ -82,25 +86,40 @@ limit=${TAVIRO_E2E_LIMIT:-$((900 * slowdown))}
 log="$SESSION/e2e.log"
 : >"$log"
 started=$SECONDS
-hung=""
 
-# The driver ends a test that outlives its bound itself, but not when Wine
-# is what hangs (Wine 10's server once spun for good behind a board's
-# message box, and every wait in the driver with it). This watch, outside
-# Wine, ends the driver a little later and names the test in gtest's form.
+# The driver ends a test that outlives its bound itself, and fails it: a
+# board that stops answering is the test's failure. When Wine itself (or its
+# emulation) hangs, every wait of the driver hangs with it: its heartbeat,
+# a timed wait through Wine's server each second, stops. This watch, outside
+# Wine, then keeps the evidence, ends that Wine session, starts a fresh one
+# and runs the hung test once more, then those that had not run. A test that
+# hangs Wine twice fails.
 export TAVIRO_E2E_TEST_LIMIT=${TAVIRO_E2E_TEST_LIMIT:-$((150 * slowdown))}
 test_limit=$TAVIRO_E2E_TEST_LIMIT
+beat_limit=${TAVIRO_E2E_BEAT_LIMIT:-$((40 * slowdown))}
 # The test a driver's log shows begun and not ended, or nothing.
 running_test() {  # log
-  awk '/^\[ RUN      \]/ {t=$4} /^\[       OK \]|^\[  FAILED  \]/ {t=""} END {print t}' "$1"
+  awk '{ sub(/\r$/, "") } /^\[ RUN      \]/ {t=$4} /^\[       OK \]|^\[  FAILED  \]|^\[  SKIPPED \]/ {t=""} END {print t}' "$1"
 }
-watch_tests() {  # driver pid, its log
-  local current="" since=$SECONDS running
+# The tests a driver's log shows ended, one a line.
+ended_tests() {  # log
+  awk '{ sub(/\r$/, "") } /^\[       OK \]|^\[  FAILED  \]|^\[  SKIPPED \]/ && $5 ~ /^\(/ {print $4}' "$1"
+}
+
+# Sets STUCK to the test running when Wine stopped answering (or "between
+# tests"), and ends the driver then; STUCK stays empty while Wine answers.
+STUCK=""
+watch_driver() {  # driver pid, its log, its heartbeat file
+  local beat="" beat_since=$SECONDS current="" since=$SECONDS now_beat running
   while kill -0 "$1" 2>/dev/null; do
+    now_beat=$(cat "$3" 2>/dev/null || true)
+    [ "$now_beat" = "$beat" ] || { beat=$now_beat; beat_since=$SECONDS; }
     running=$(running_test "$2")
     [ "$running" = "$current" ] || { current=$running; since=$SECONDS; }
-    if [ -n "$current" ] && ((SECONDS - since > test_limit + 30)); then
-      echo "[  FAILED  ] $current (still running after $((SECONDS - since)) s, Wine itself stuck; the run ends here)" >>"$2"
+    if ((SECONDS - beat_since > beat_limit)) || { [ -n "$current" ] && ((SECONDS - since > test_limit + 30)); }; then
+      STUCK=${current:-between tests}
+      echo "end-to-end: Wine stopped answering during $STUCK (no heartbeat for $((SECONDS - beat_since)) s); its evidence:"
+      wine_evidence "$2"
       kill "$1" 2>/dev/null || true
       return
     fi
@@ -108,35 +127,111 @@ watch_tests() {  # driver pid, its log
   done
 }
 
+# What every process of this Wine session was doing, and whether the server
+# still answers: kept in the log before the session is ended.
+wine_evidence() {  # driver log
+  local pid last
+  last=$(tail -n 15 "$1")
+  echo "--- processes (pid ppid state cpu% cputime wchan command)"
+  for pid in $(session_processes); do
+    printf '%s %s %s %s %s %s  %s\n' "$pid" \
+      "$(ps -o ppid=,stat=,pcpu=,time= -p "$pid" 2>/dev/null | xargs)" "" "" "" \
+      "$(cat "/proc/$pid/wchan" 2>/dev/null || echo -)" \
+      "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-160)"
+  done
+  echo "--- the server's answer to a new program: $(server_answer)"
+  echo "--- the driver's last lines"
+  sed 's/^/  | /' <<<"$last"
+  echo "---"
+}
+
+server_answer() {
+  local begun=$SECONDS
+  if timeout -s KILL 20 "$WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1; then
+    echo "answered in $((SECONDS - begun)) s"
+  else
+    echo "no answer in 20 s"
+  fi
+}
+
 # One run of the driver with a gtest filter, its output appended to the log
 # (boards the driver starts may hold a pipe open) and streamed from there.
-run_driver() {  # filter
+# Returns the driver's exit status; STUCK names a test Wine hung in.
+run_driver_once() {  # filter
   local left=$((limit - (SECONDS - started))) status=0
-  local part="$SESSION/part.log"
+  local part="$SESSION/part.log" heartbeat="$SESSION/heartbeat"
   : >"$part"
-  timeout --kill-after=10 "$left" env LD_PRELOAD="$faketime" ${shard:+GTEST_SHARD_INDEX=${shard%/*}} \
-    ${shard:+GTEST_TOTAL_SHARDS=${shard#*/}} "$WINE" "$TEST_BUILD/taviro_e2e.exe" \
-    --gtest_filter="$1" >"$part" 2>&1 &
+  rm -f "$heartbeat"
+  STUCK=""
+  timeout --kill-after=10 "$left" env LD_PRELOAD="$faketime" TAVIRO_E2E_HEARTBEAT="$heartbeat" \
+    "$WINE" "$TEST_BUILD/taviro_e2e.exe" --gtest_filter="$1" >"$part" 2>&1 &
   local driver=$!
   tail -n +1 -s 0.2 -f --pid="$driver" "$part" &
   local streamer=$!
-  watch_tests "$driver" "$part"
+  watch_driver "$driver" "$part" "$heartbeat" >>"$part"
   wait "$driver" || status=$?
   wait "$streamer" || true
   cat "$part" >>"$log"
-  if [ "$status" = 124 ] || [ "$status" = 137 ]; then
-    hung=$(running_test "$part")
-    echo "end-to-end: stopped after ${limit} s; the test running then was ${hung:-none (between tests)}" >&2
-    hung=${hung:-between tests}
-  elif [ "$status" != 0 ] && ! grep -q 'Wine itself stuck' "$part" &&
-    ! grep -q '^\[  FAILED  \] .*(' "$part"; then
-    # The driver itself died (a crash of its own, not a failed test): the
-    # counts alone would not show it, nor that the tests after it never ran.
-    hung=$(running_test "$part")
-    [ -n "$hung" ] || hung="between tests, after $(awk '/^\[       OK \]/ {t=$4} END {print t}' "$part")"
-    echo "end-to-end: the driver died (exit status $status); the test running then was $hung" >&2
-  fi
   return "$status"
+}
+
+# Runs a list of tests (one full name a line), recovering from hangs of Wine
+# and going on after a test whose board ended the driver.
+run_tests() {  # file of test names
+  local -a remaining
+  local -A hung_before=()
+  local status=0 driver_status test part="$SESSION/part.log"
+  mapfile -t remaining <"$1"
+  while ((${#remaining[@]})); do
+    driver_status=0
+    run_driver_once "$(IFS=:; echo "${remaining[*]}")" || driver_status=$?
+    mapfile -t remaining < <(printf '%s\n' "${remaining[@]}" | grep -vxF -f <(ended_tests "$part") || true)
+    if [ -n "$STUCK" ]; then
+      if [ "$STUCK" = "between tests" ] || [ -n "${hung_before[$STUCK]:-}" ]; then
+        echo "[  FAILED  ] $STUCK (Wine stopped answering again after a fresh start; evidence above)" | tee -a "$log"
+        [ "$STUCK" = "between tests" ] || mapfile -t remaining < <(printf '%s\n' "${remaining[@]}" | grep -vxF "$STUCK" || true)
+        status=1
+      else
+        hung_before[$STUCK]=1
+        echo "end-to-end: recovered: Wine stopped answering during $STUCK; a fresh Wine session runs it again (evidence in the log above)" | tee -a "$log"
+      fi
+      fresh_wine_session
+      continue
+    fi
+    if ((limit - (SECONDS - started) <= 0)) || [ "$driver_status" = 124 ] || [ "$driver_status" = 137 ]; then
+      test=$(running_test "$part")
+      echo "end-to-end: stopped after ${limit} s; the test running then was ${test:-none (between tests)}" | tee -a "$log" >&2
+      return 1
+    fi
+    [ "$driver_status" = 0 ] || status=$driver_status
+    test=$(running_test "$part")
+    if [ -n "$test" ]; then
+      # The driver died in a test without its verdict: a crash of its own.
+      echo "[  FAILED  ] $test (the driver died, exit status $driver_status)" | tee -a "$log"
+      mapfile -t remaining < <(printf '%s\n' "${remaining[@]}" | grep -vxF "$test" || true)
+    elif grep -q '^\[  FAILED  \] .*; the run ends here)' "$part"; then
+      : # the driver ended a test whose board stopped answering; the rest go on
+    elif [ "$driver_status" != 0 ] && ! grep -q '^\[  FAILED  \] .*(' "$part"; then
+      echo "end-to-end: the driver died (exit status $driver_status) between tests" | tee -a "$log" >&2
+      return 1
+    else
+      break
+    fi
+  done
+  return "$status"
+}
+
+# The tests a filter selects in this run (in a shard, the shard's share).
+tests_for() {  # filter, file to write
+  selected_tests "$1" | grep -v '[.]DISABLED_' | if [ -n "$shard" ]; then awk -v i="${shard%/*}" -v n="${shard#*/}" '(NR - 1) % n == i'; else cat; fi >"$2"
+  [ -s "$2" ] || echo "end-to-end: no test matches $1" >&2
+}
+
+run_filter() {  # filter
+  local list="$SESSION/tests.$RANDOM"
+  tests_for "$1" "$list"
+  [ -s "$list" ] || return 0
+  run_tests "$list"
 }
 
 # The rest, in shards side by side; each streams its lines with its number.
@@ -207,15 +302,15 @@ first=EveryLibrary.*
 display_change=DisplayChange.*
 status=0
 if [ -n "$shard" ]; then
-  run_driver "$(without_scale_tests "-$first:$display_change")" || status=$?
+  run_filter "$(without_scale_tests "-$first:$display_change")" || status=$?
 elif [ -n "$scale" ]; then
-  run_driver "$1" || status=$?
+  run_filter "$1" || status=$?
 elif [ -n "${1:-}" ]; then
-  if selects_main_tests "$1"; then run_driver "$(without_scale_tests "$1")" || status=$?; fi
+  if selects_main_tests "$1"; then run_filter "$(without_scale_tests "$1")" || status=$?; fi
   run_scale_pass "$1" || status=$?
-elif run_driver "$first"; then
+elif run_filter "$first"; then
   run_shards || status=$?
-  run_driver "$display_change" || status=$?
+  run_filter "$display_change" || status=$?
   run_scale_pass "*" || status=$?
 else
   status=$?
@@ -223,11 +318,14 @@ else
 fi
 passed=$(grep -c '^\[       OK \]' "$log" || true)
 failed=$(grep -c '^\[  FAILED  \] .*(' "$log" || true)
-[ -n "$hung" ] && failed=$((failed + 1))
-hung_elsewhere=$(grep -cE '^end-to-end: (stopped after|the driver died)' "$log" || true)
-[ -z "$shard$scale" ] && failed=$((failed + hung_elsewhere))
+stopped=$(grep -cE '^end-to-end: (stopped after|the driver died)' "$log" || true)
+failed=$((failed + stopped))
+[ "$failed" = 0 ] || [ "$status" != 0 ] || status=1
 skipped=$(grep -c '^\[  SKIPPED \] .*(' "$log" || true)
-[ -z "$shard$scale" ] && [ "$skipped" -gt 0 ] &&
-  echo "end-to-end: $skipped skipped on this platform, each with its reason in the log"
-echo "end-to-end: $passed passed, $failed failed in $((SECONDS - started)) s"
+if [ -z "$shard$scale" ]; then
+  [ "$skipped" -gt 0 ] && echo "end-to-end: $skipped skipped on this platform, each with its reason in the log"
+  grep '^end-to-end: recovered:' "$log" | tr -d '\r' |
+    sed 's/^end-to-end: recovered: Wine stopped answering during \([^;]*\);.*/end-to-end: recovered from a hang of Wine in \1, which then ran again/' || true
+  echo "end-to-end: $passed passed, $failed failed in $((SECONDS - started)) s"
+fi
 exit "$status"

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/platform.sh
 if [ -z "${TAVIRO_IN_TRIXIE:-}" ]; then
-  if [ "${TAVIRO_WINE:-}" = 10 ]; then scripts/setup.sh; else scripts/setup.sh host; fi
+  if [ "${TAVIRO_WINE:-}" = 10 ]; then scripts/setup.sh; else scripts/setup.sh board; fi
   scripts/build.sh board
 fi
 if enter_platform; then exec scripts/lib/trixie-enter.sh scripts/run.sh "$@"; fi

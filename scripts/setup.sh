@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12, only what is missing,
 # then makes (once) the Debian 13 root where the tests also run under Wine 10;
-# `scripts/setup.sh host` leaves that second platform out. Idempotent and quick
-# when everything is there.
+# `scripts/setup.sh host` leaves that second platform out, and
+# `scripts/setup.sh board` installs only what building and running the board
+# needs. Idempotent and quick when everything is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/as-root.sh
@@ -11,11 +12,15 @@ source scripts/lib/as-root.sh
 # under 32-bit Wine. Where the kernel refuses 32-bit code, qemu's user
 # emulation runs it (scripts/lib/emulate-32bit.sh); TAVIRO_WIDTH=64 chooses a
 # 64-bit build under 64-bit Wine instead, for a developer's quicker runs.
-PACKAGES=(cmake g++ googletest python3 binutils file zip
-          g++-mingw-w64-i686 g++-mingw-w64-x86-64
-          wine wine64 wine32:i386 libasound2-plugins:i386 gcc-multilib
+# wine64 brings the 64-bit Wine server, which runs natively even where the
+# 32-bit programs are emulated.
+PACKAGES=(cmake g++ python3 binutils g++-mingw-w64-i686
+          wine wine64 wine32:i386 libasound2-plugins:i386
           xvfb xdotool imagemagick x11-apps x11-xserver-utils
-          fonts-wqy-zenhei fonts-liberation locales libasound2-plugins debootstrap)
+          fonts-wqy-zenhei fonts-liberation locales libasound2-plugins)
+# The tests also need the unit-test library, the 32-bit clock library's
+# compiler, the 64-bit build, the root's maker and the package tools.
+[ "${1:-}" = board ] || PACKAGES+=(googletest gcc-multilib g++-mingw-w64-x86-64 debootstrap file zip)
 emulate=""
 if [ "${TAVIRO_WIDTH:-}" != 64 ] && ! scripts/lib/runs-32bit.sh; then
   emulate=1
@@ -72,6 +77,6 @@ if [ -n "$emulate" ]; then
 fi
 
 # The second platform, Wine 10 in a Debian 13 root (about 7 minutes, once).
-if [ "${1:-}" != host ]; then
+if [ -z "${1:-}" ]; then
   as_root scripts/lib/trixie-root.sh >/dev/null
 fi

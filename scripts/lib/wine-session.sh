@@ -114,6 +114,36 @@ start_wineserver() {
   "$WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
 }
 
+# The processes of this session's Wine: the server and every program it
+# runs (Wine's own or qemu's, where it emulates them), found by the prefix in
+# their environment.
+session_processes() {
+  local entry exe
+  for entry in /proc/[0-9]*; do
+    exe=$(readlink "$entry/exe" 2>/dev/null) || continue
+    case "$exe" in */wine* | */qemu*) ;; *) continue ;; esac
+    { tr '\0' '\n' <"$entry/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; } 2>/dev/null &&
+      echo "${entry#/proc/}"
+  done
+  return 0
+}
+
+no_session_processes() { [ -z "$(session_processes)" ]; }
+
+# Ends this session's Wine, however stuck (a stopped or spinning server
+# answers nothing), and starts it again on a fresh copy of the prefix.
+fresh_wine_session() {
+  timeout -s KILL 15 "$WINESERVER" -k >/dev/null 2>&1 || true
+  local pids
+  pids=$(session_processes)
+  [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
+  wait_until 10 no_session_processes || echo "wine-session: some Wine processes would not end" >&2
+  rm -rf "$WINEPREFIX"
+  make_prefix
+  [ -z "${TAVIRO_SESSION_DPI:-}" ] || set_prefix_dpi "$TAVIRO_SESSION_DPI"
+  start_wineserver
+}
+
 end_session() {
   # Bounded: a server that spins (seen once under Wine 10) never answers.
   timeout -s KILL 15 "$WINESERVER" -k >/dev/null 2>&1 || true

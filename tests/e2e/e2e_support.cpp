@@ -467,6 +467,13 @@ std::string MessageBoxText(HWND box)
     return ItemText(box, kMessageBoxText);
 }
 
+LRESULT SendTimed(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    ::SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result);
+    return static_cast<LRESULT>(result);
+}
+
 void SetItemText(HWND dialog, int id, const std::string& text)
 {
     ::SendMessageTimeoutA(::GetDlgItem(dialog, id), WM_SETTEXT, 0,

@@ -147,6 +147,9 @@ std::string ItemText(HWND dialog, int id);
 // The text of a standard message box.
 std::string MessageBoxText(HWND box);
 void SetItemText(HWND dialog, int id, const std::string& text);
+// A message sent to a board's window with a bound: a board that stops
+// answering fails its test instead of stopping the driver. 0 on time-out.
+LRESULT SendTimed(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 void Click(HWND dialog, int id);  // BM_CLICK, sent asynchronously
 void PostCommand(HWND window, int id);
 bool IsItemVisible(HWND dialog, int id);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/e2e/test_watchdog.h"
 
 // The display-change test runs part of itself inside a virtual desktop of its own.
@@ -24,8 +26,11 @@ int main(int argc, char** argv)
     const int inside = RunInsideDisplayChange(argc, argv);
     if (inside >= 0) return inside;
     SeeThePhysicalScreen();
+    // Each line reaches the log as it is written: a hang shows where it hung.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     ::testing::InitGoogleTest(&argc, argv);
     // Far above the slowest test (about 30 s, a fetch waiting out its deadline).
     InstallTestWatchdog(TestLimitSeconds(150));
+    StartHeartbeat();
     return RUN_ALL_TESTS();
 }

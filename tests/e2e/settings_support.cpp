@@ -14,13 +14,6 @@ const int kColourGreen = 707;
 const int kColourBlue = 708;
 const UINT kGbk = 936;
 
-LRESULT SendTimed(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    DWORD_PTR result = 0;
-    ::SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result);
-    return static_cast<LRESULT>(result);
-}
-
 }  // namespace
 
 IniEntries SampleSettings()

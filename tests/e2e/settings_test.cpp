@@ -182,7 +182,7 @@ TEST_F(SettingsDialog, OpeningShowsTheSavedSettings)
     EXPECT_EQ(RGB(1, 2, 3), ShownColour(Item(IDC_SET_TITLE_COLOUR)));
     EXPECT_EQ(RGB(255, 0, 0), ShownColour(Item(IDC_SET_DISPLAY_COLOUR)));
     EXPECT_EQ(RGB(0, 255, 255), ShownColour(Item(IDC_SET_MOTTO_COLOUR)));
-    EXPECT_NE(0, ::SendMessageA(Item(IDC_SET_SOUND), BM_GETIMAGE, IMAGE_ICON, 0)) << "speaker icon";
+    EXPECT_NE(0, SendTimed(Item(IDC_SET_SOUND), BM_GETIMAGE, IMAGE_ICON, 0)) << "speaker icon";
 }
 
 // A file without keys reads as a new file, in the dialog as on the board.
@@ -289,7 +289,7 @@ TEST_P(RefusedEntry, PromptsSelectsTheBoxAndWritesNothing)
     ASSERT_TRUE(WaitUntilGone(prompt));
 
     EXPECT_TRUE(WaitUntil([&] { return FocusOf(*board_) == Item(c.box); }));
-    const DWORD selection = static_cast<DWORD>(::SendMessageA(Item(c.box), EM_GETSEL, 0, 0));
+    const DWORD selection = static_cast<DWORD>(SendTimed(Item(c.box), EM_GETSEL, 0, 0));
     EXPECT_EQ(0, LOWORD(selection));
     EXPECT_EQ(std::string(c.text).size(), HIWORD(selection));
     EXPECT_TRUE(::IsWindowVisible(dialog_));
@@ -554,7 +554,7 @@ TEST_F(SettingsDialog, PressCountsOnlyWithTheCursorInsideTheBox)
         ++marker;
         ::PostMessageA(year, EM_SETSEL, 0, marker);
         ASSERT_TRUE(
-            WaitUntil([&] { return HIWORD(::SendMessageA(year, EM_GETSEL, 0, 0)) == marker; }));
+            WaitUntil([&] { return HIWORD(SendTimed(year, EM_GETSEL, 0, 0)) == marker; }));
         // A modal dialog shows only once its queue is idle, which may come
         // after the marker: wait for one that should open.
         HWND chooser = c.opens ? WaitForColourDialog(*board_) : ColourDialogOf(*board_);

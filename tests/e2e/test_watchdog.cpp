@@ -66,3 +66,36 @@ void InstallTestWatchdog(int limitSeconds)
 {
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestWatchdog(limitSeconds));
 }
+
+namespace {
+
+DWORD WINAPI Beat(void* file)
+{
+    const HANDLE never = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    for (unsigned long count = 1;; ++count) {
+        // A timed wait is a round trip through Wine's server: when the server
+        // stops answering, the beats stop too.
+        ::WaitForSingleObject(never, 1000);
+        char text[32];
+        const int length = std::snprintf(text, sizeof text, "%lu\n", count);
+        DWORD written = 0;
+        ::SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+        ::WriteFile(file, text, static_cast<DWORD>(length), &written, nullptr);
+    }
+}
+
+}  // namespace
+
+void StartHeartbeat()
+{
+    const char* unixPath = std::getenv("TAVIRO_E2E_HEARTBEAT");
+    if (!unixPath || !*unixPath) return;
+    std::string path = std::string("Z:") + unixPath;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    const HANDLE thread = ::CreateThread(nullptr, 0, &Beat, file, 0, nullptr);
+    if (thread) ::CloseHandle(thread);
+}
