@@ -252,10 +252,31 @@ run_shards() {
   return "$status"
 }
 
-# The tests the filter selects, one full name a line.
+# Every test of the driver, one full name a line: asked of the driver once a
+# run (a Wine start each time), then read by the shards and scale sessions.
+list_all_tests() {
+  [ -z "${TAVIRO_E2E_ALL_TESTS:-}" ] || return 0
+  export TAVIRO_E2E_ALL_TESTS="$SESSION/all-tests"
+  "$WINE" "$TEST_BUILD/taviro_e2e.exe" --gtest_list_tests 2>/dev/null |
+    tr -d '\r' | awk '/^[^ ]/ {suite=$1} /^  [^ ]/ {print suite $1}' >"$TAVIRO_E2E_ALL_TESTS"
+}
+all_tests() { cat "$TAVIRO_E2E_ALL_TESTS"; }
+
+# The tests a gtest filter selects, one full name a line, read as gtest reads
+# it: patterns with * and ?, separated by ':', those after a '-' left out.
 selected_tests() {  # filter
-  "$WINE" "$TEST_BUILD/taviro_e2e.exe" --gtest_list_tests --gtest_filter="$1" 2>/dev/null |
-    tr -d '\r' | awk '/^[^ ]/ {suite=$1} /^  [^ ]/ {print suite $1}'
+  all_tests | python3 -c '
+import re, sys
+def patterns(text):
+    return [re.compile(re.escape(p).replace(r"\*", ".*").replace(r"\?", ".") + "$")
+            for p in text.split(":") if p]
+filter = sys.argv[1]
+positive, _, negative = filter.partition("-")
+keep, drop = patterns(positive or "*"), patterns(negative)
+for name in sys.stdin.read().split():
+    if any(p.match(name) for p in keep) and not any(p.match(name) for p in drop):
+        print(name)
+' "$1"
 }
 
 # The scale tests the filter selects, each in a fresh session (display,
@@ -293,6 +314,8 @@ run_scale_pass() {  # filter
 selects_main_tests() {  # filter
   [ -n "$(selected_tests "$(without_scale_tests "$1")")" ]
 }
+
+list_all_tests
 
 # The test that touches every library the board loads on first use runs
 # alone first: a board that dies on such a call ends the run in seconds.

@@ -6,14 +6,27 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/platform.sh
+builder=""
 if [ -z "${TAVIRO_IN_TRIXIE:-}" ]; then
-  if [ "${TAVIRO_WINE:-}" = 10 ]; then scripts/setup.sh; else scripts/setup.sh board; fi
-  scripts/build.sh board
+  if [ "${TAVIRO_WINE:-}" = 10 ]; then
+    scripts/setup.sh
+    scripts/build.sh board
+  else
+    scripts/setup.sh board
+    # The build and Wine's first start of a prefix (a good part of a minute
+    # under emulation) go side by side.
+    scripts/build.sh board &
+    builder=$!
+  fi
 fi
 if enter_platform; then exec scripts/lib/trixie-enter.sh scripts/run.sh "$@"; fi
 headless=""; [ -z "${DISPLAY:-}" ] && headless=1
 source scripts/lib/wine-session.sh
 begin_session
+if [ -n "$builder" ] && ! wait "$builder"; then
+  echo "run: the build failed" >&2
+  exit 1
+fi
 
 exe=$(realpath "$TEST_BUILD/Taviro.exe")
 mkdir -p out/board
