@@ -1,8 +1,8 @@
 // The screen changes under running boards: a projector switched to mirroring shrinks it from
-// 1920x1080 to 1024x768, a resolution set higher grows it from 1024x768 to 1920x1080. Played in
-// a Wine virtual desktop of the first size, where the driver starts itself again to run the
+// 1920x1080 to 1024x768, a resolution set higher grows it from 800x600 to 1024x768. Played in a
+// Wine virtual desktop of the first size, where the driver starts itself again to run the
 // boards and change the display from inside (windows of another desktop cannot be seen from
-// here).
+// here). Wine offers a virtual desktop only the modes that fit the session's own screen.
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -67,8 +67,8 @@ const Change kShrinking = {"TaviroShrink",
                                {"dragged where it still fits", true, 100, 120, After::Stays},
                            }};
 const Change kGrowing = {"TaviroGrow",
+                         {800, 600},
                          {1024, 768},
-                         {1920, 1080},
                          {
                              {"in its start corner", false, 0, 0, After::Stays},
                              {"dragged", true, 100, 120, After::Stays},
