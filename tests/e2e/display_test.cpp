@@ -1,8 +1,9 @@
 // The screen changes under running boards: a projector switched to mirroring shrinks it from
-// 1920x1080 to 1024x768, a resolution set higher grows it from 800x600 to 1024x768. Played in a
-// Wine virtual desktop of the first size, where the driver starts itself again to run the
-// boards and change the display from inside (windows of another desktop cannot be seen from
-// here). Wine offers a virtual desktop only the modes that fit the session's own screen.
+// 1280x800 to 1024x768 or to 640x480, a resolution set higher grows it from 800x600 to
+// 1024x768. Played in a Wine virtual desktop of the first size, where the driver starts itself
+// again to run the boards and change the display from inside (windows of another desktop
+// cannot be seen from here). Wine gives a virtual desktop no size, and offers it no mode, larger
+// than the session's own screen (1280x800).
 #include <winsock2.h>
 
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ bool InsideWorkArea(const RECT& rect, const RECT& work)
            rect.bottom <= work.bottom;
 }
 
-// Where a board is after the change: back at the top right of the new screen, or where it was.
+// Where a board is after the change: back at the top right of the new screen, wholly on it, or
+// where it was.
 enum class After { TopRight, Stays };
 
 // A board in its start corner, or dragged (its top-left corner put at left, top) before the
@@ -58,14 +60,24 @@ struct Change {
     std::vector<Case> cases;
 };
 
-const Change kShrinking = {"TaviroShrink",
-                           {1920, 1080},
-                           {1024, 768},
-                           {
-                               {"in its start corner", false, 0, 0, After::TopRight},
-                               {"dragged off the new screen", true, 1141, 405, After::TopRight},
-                               {"dragged where it still fits", true, 100, 120, After::Stays},
-                           }};
+// The board is 624x412 at 100 %.
+const Change kShrinking = {
+    "TaviroShrink",
+    {1280, 800},
+    {1024, 768},
+    {
+        {"in its start corner, three fifths on the new screen", false, 0, 0, After::Stays},
+        {"dragged mostly off the new screen", true, 900, 500, After::TopRight},
+        {"dragged where it still fits", true, 100, 120, After::Stays},
+    }};
+const Change kShrinkingFar = {
+    "TaviroShrinkFar",
+    {1280, 800},
+    {640, 480},
+    {
+        {"in its start corner, off the new screen", false, 0, 0, After::TopRight},
+        {"dragged where it still fits", true, 10, 40, After::Stays},
+    }};
 const Change kGrowing = {"TaviroGrow",
                          {800, 600},
                          {1024, 768},
@@ -73,7 +85,7 @@ const Change kGrowing = {"TaviroGrow",
                              {"in its start corner", false, 0, 0, After::Stays},
                              {"dragged", true, 100, 120, After::Stays},
                          }};
-const Change* const kChanges[] = {&kShrinking, &kGrowing};
+const Change* const kChanges[] = {&kShrinking, &kShrinkingFar, &kGrowing};
 
 // Moved as a drag moves it: the board is told nothing else.
 void Drag(const std::vector<std::unique_ptr<Board>>& boards, const Change& change)
@@ -96,8 +108,9 @@ LONG ChangeScreenSize(SIZE size)
 
 }  // namespace
 
-// Inside the virtual desktop: the boards before and after the change, and the new work area,
-// one line each, into the result file. Arguments: the result file, the change's number, then
+// Inside the virtual desktop: the screen before the change, the change's result, the screen and
+// the work area after it, then the boards before and after it, one line each, into the result
+// file. Arguments: the result file, the change's number, then
 // one folder per board.
 int RunInsideDisplayChange(int argc, char** argv)
 {
@@ -116,13 +129,16 @@ int RunInsideDisplayChange(int argc, char** argv)
     Drag(boards, change);
     std::vector<RECT> before;
     for (auto& board : boards) before.push_back(WindowRectOf(board->Window()));
+    out << ::GetSystemMetrics(SM_CXSCREEN) << " " << ::GetSystemMetrics(SM_CYSCREEN) << " ";
     const LONG changed = ChangeScreenSize(change.to);
     RECT work{};
     WaitUntil(
         [&] {
             ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-            for (auto& board : boards)
-                if (!InsideWorkArea(WindowRectOf(board->Window()), work)) return false;
+            for (size_t i = 0; i < boards.size() && i < change.cases.size(); ++i)
+                if (change.cases[i].after == After::TopRight &&
+                    !InsideWorkArea(WindowRectOf(boards[i]->Window()), work))
+                    return false;
             return true;
         },
         5000);
@@ -176,9 +192,12 @@ void CheckChange(const Change& change)
 
     std::istringstream in(ReadFileBytes(result));
     LONG changed = -1;
-    int width = 0, height = 0;
+    int widthBefore = 0, heightBefore = 0, width = 0, height = 0;
     RECT work{};
-    in >> changed >> width >> height >> work.left >> work.top >> work.right >> work.bottom;
+    in >> widthBefore >> heightBefore >> changed >> width >> height >> work.left >> work.top >>
+        work.right >> work.bottom;
+    ASSERT_EQ(change.from.cx, widthBefore) << "the virtual desktop's size";
+    ASSERT_EQ(change.from.cy, heightBefore) << "the virtual desktop's size";
     ASSERT_EQ(DISP_CHANGE_SUCCESSFUL, changed);
     ASSERT_EQ(change.to.cx, width);
     ASSERT_EQ(change.to.cy, height);
@@ -190,12 +209,12 @@ void CheckChange(const Change& change)
 
     for (size_t i = 0; i < placed.size(); ++i) {
         const Case& c = change.cases[i];
-        EXPECT_TRUE(InsideWorkArea(placed[i].after, work))
-            << c.what << ": " << RectText(placed[i].after) << "\n"
-            << ReadFileBytes(result);
         if (c.dragged) EXPECT_EQ(c.left, placed[i].before.left) << c.what << " was dragged";
         switch (c.after) {
         case After::TopRight:
+            EXPECT_TRUE(InsideWorkArea(placed[i].after, work))
+                << c.what << ": " << RectText(placed[i].after) << "\n"
+                << ReadFileBytes(result);
             EXPECT_GE(placed[i].after.right, width - 20) << c.what;
             EXPECT_LE(placed[i].after.top, 20) << c.what;
             break;
@@ -211,9 +230,17 @@ void CheckChange(const Change& change)
 // Wine can leave the session's display at another size once the virtual desktop ends, so
 // scripts/e2e.sh runs these tests after all the others of its session.
 
-// The board in its start corner and the one dragged too far out come back to the top right;
-// the one that still fits stays.
+// The board dragged mostly off the new screen comes back to the top right; the one that still
+// fits stays, and so does the one in its start corner, which is still more than a quarter on
+// the screen.
 TEST(DisplayChange, BoardsStayOnTheSmallerScreen) { CheckChange(kShrinking); }
+
+// The board in its start corner is off the much smaller screen and comes back to its top right;
+// the one that fits stays.
+TEST(DisplayChange, ABoardOffTheSmallerScreenComesBackFromItsStartCorner)
+{
+    CheckChange(kShrinkingFar);
+}
 
 // Every board is still on the larger screen, so each stays where it was: the one in its start
 // corner too, which is then no longer in the new screen's corner.
