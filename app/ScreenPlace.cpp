@@ -12,19 +12,14 @@ void ScreenPlace::PutTopRight(HWND board, int dpi)
                          client.bottom - client.top, dpi);
     ::MoveWindow(board, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  TRUE);
-    m_corner = POINT{place.left, place.top};
 }
 
-bool ScreenPlace::MoveIfSeenAt(HWND board, POINT corner)
+bool ScreenPlace::EnoughSeen(HWND board)
 {
     RECT window;
     ::GetWindowRect(board, &window);
-    const int width = window.right - window.left;
-    const int height = window.bottom - window.top;
-    if (!EnoughOnScreen(ScreenPoint{corner.x, corner.y}, width, height, WorkAreas())) return false;
-    if (corner.x != window.left || corner.y != window.top)
-        ::MoveWindow(board, corner.x, corner.y, width, height, TRUE);
-    return true;
+    return EnoughOnScreen(ScreenPoint{window.left, window.top}, window.right - window.left,
+                          window.bottom - window.top, WorkAreas());
 }
 
 void ScreenPlace::OnScreenChanged(HWND board, int dpi)
@@ -34,10 +29,8 @@ void ScreenPlace::OnScreenChanged(HWND board, int dpi)
         return;
     }
     m_changedWhileMinimised = false;
-    RECT window;
-    ::GetWindowRect(board, &window);
-    const bool inCorner = m_corner && m_corner->x == window.left && m_corner->y == window.top;
-    if (inCorner || !MoveIfSeenAt(board, POINT{window.left, window.top})) PutTopRight(board, dpi);
+    // Moving a board the teacher can still see would take it from where it was put.
+    if (!EnoughSeen(board)) PutTopRight(board, dpi);
 }
 
 void ScreenPlace::OnRestored(HWND board, int dpi)

@@ -5,25 +5,19 @@
 #pragma once
 #include <windows.h>
 
-#include <optional>
-
 class ScreenPlace {
 public:
     // Puts the board in the top right corner of the screen.
     void PutTopRight(HWND board, int dpi);
-    // The display or the work area changed: a board in the corner follows the corner, one the
-    // teacher dragged stays while a quarter of it is on a work area. A minimised board is put
-    // right when it is restored.
+    // The display or the work area changed: a board still at least a quarter on a work area
+    // stays where it is, in the start corner or dragged; one with less on screen comes back to
+    // the top right. A minimised board is looked at when it is restored.
     void OnScreenChanged(HWND board, int dpi);
     // The board came back from minimised.
     void OnRestored(HWND board, int dpi);
 
 private:
-    // Puts the board's corner at `corner` when enough of it shows there; false, and the
-    // board left alone, otherwise.
-    static bool MoveIfSeenAt(HWND board, POINT corner);
+    static bool EnoughSeen(HWND board);
 
-    // Where the corner put the board last.
-    std::optional<POINT> m_corner;
     bool m_changedWhileMinimised = false;
 };

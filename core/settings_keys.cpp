@@ -83,6 +83,32 @@ constexpr std::array<KeyDefinition, kKeyCount> kTable = {{
 
 const KeyDefinition& Row(SettingKey key) { return kTable[key]; }
 
+// The order each dialog writes its keys in; keys the file lacks are added at the end of its
+// section in this order.
+constexpr SettingKey kSettingsDialogOrder[] = {
+    kTitle,       kBoardColour,  kYear,      kMonth,       kDay,       kHour,        kMinute,
+    kSecond,      kRunAtStartup, kAutoMotto, kOwnMotto,    kSignature, kTitleColour, kDisplayColour,
+    kMottoColour, kMode,         kTitleFont, kDisplayFont, kMottoFont, kMottoHeading};
+constexpr SettingKey kSoundDialogOrder[] = {kPlaySound,   kSchedule,    kSoundHour,
+                                            kSoundMinute, kSoundSecond, kSoundFile};
+
+// Each order names every key of its group once, and no other.
+template <size_t N>
+constexpr bool NamesItsGroupOnce(const SettingKey (&order)[N], KeyGroup group)
+{
+    for (const KeyDefinition& row : kTable) {
+        size_t seen = 0;
+        for (SettingKey key : order)
+            if (key == row.key) ++seen;
+        if (seen != (row.group == group ? 1u : 0u)) return false;
+    }
+    return true;
+}
+static_assert(NamesItsGroupOnce(kSettingsDialogOrder, G::SettingsDialog),
+              "the settings dialog's order must name each of its keys once");
+static_assert(NamesItsGroupOnce(kSoundDialogOrder, G::SoundDialog),
+              "the sound dialog's order must name each of its keys once");
+
 template <class... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
@@ -118,6 +144,16 @@ std::string Stored(const KeyDefinition& row, const BoardSettings& s)
             [&](DisplayMode B::*field) { return FormatInt(static_cast<int>(s.*field)); },
         },
         row.field);
+}
+
+template <size_t N>
+std::vector<std::pair<SettingKey, std::string>> InOrder(const SettingKey (&order)[N],
+                                                        const BoardSettings& edited)
+{
+    std::vector<std::pair<SettingKey, std::string>> values;
+    values.reserve(N);
+    for (SettingKey key : order) values.emplace_back(key, Stored(Row(key), edited));
+    return values;
 }
 
 bool Alike(const KeyDefinition& row, const BoardSettings& a, const BoardSettings& b)
@@ -226,10 +262,8 @@ bool ReadsAlike(SettingKey key, const BoardSettings& a, const BoardSettings& b)
 std::vector<std::pair<SettingKey, std::string>> GroupSettings(const BoardSettings& edited,
                                                               KeyGroup group)
 {
-    std::vector<std::pair<SettingKey, std::string>> values;
-    for (const KeyDefinition& row : kTable)
-        if (row.group == group) values.emplace_back(row.key, Stored(row, edited));
-    return values;
+    return group == G::SettingsDialog ? InOrder(kSettingsDialogOrder, edited)
+                                      : InOrder(kSoundDialogOrder, edited);
 }
 
 NumberRange DialogRange(SettingKey key) { return Row(key).dialogRange; }

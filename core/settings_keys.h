@@ -88,7 +88,7 @@ std::string StoredText(SettingKey key, const BoardSettings& settings);
 // Whether the key reads alike in both records.
 bool ReadsAlike(SettingKey key, const BoardSettings& a, const BoardSettings& b);
 
-// Every key of `group` with the text a save writes for it, in table order.
+// Every key of `group` with the text a save writes for it, in the order the dialog writes them.
 std::vector<std::pair<SettingKey, std::string>> GroupSettings(const BoardSettings& edited,
                                                               KeyGroup group);
 

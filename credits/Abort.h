@@ -1,7 +1,7 @@
 // The About box of the board's menu: the program's credits scrolling in
 // white on black until the user closes it.
 #pragma once
-#include "credits/CreditStatic.h"
+#include "credits/CreditScroller.h"
 #include "ui/dialog.h"
 
 class CAbort : public DialogBase {
@@ -12,5 +12,5 @@ protected:
     BOOL OnInitDialog() override;
 
 private:
-    CCreditStatic m_credits;
+    CCreditScroller m_credits;
 };

@@ -6,7 +6,7 @@ The result opens as it is in Notepad on any Windows PC: UTF-8 with a byte
 order mark, CRLF line ends, lines wrapped (older Notepad does not wrap by
 itself), the version in the title. Pictures are left out; headings are
 underlined, small headings bracketed; emphasis, code marks and link targets
-are dropped."""
+are dropped; an indented block keeps its lines."""
 import re
 import sys
 import unicodedata
@@ -74,6 +74,10 @@ def convert(markdown: str, version: str):
         section = re.match(r"## (.*)", line)
         question = re.match(r"### (.*)", line)
         item = re.match(r"(\s*)(- |\d+\. )(.*)", line)
+        if line.startswith("    ") and not item and not paragraph:
+            # A block quoted line by line, as the program shows a notice.
+            out.append(line)
+            continue
         if line and paragraph and not (title or section or question or item):
             # A paragraph continued on the next source line.
             joiner = " " if re.match(r"[\x00-\xff]", line.strip()[:1]) else ""

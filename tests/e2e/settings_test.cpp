@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 
 #include "core/local_time.h"
 #include "core/run_key.h"
 #include "resource.h"
+#include "ui/registry_key.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ using namespace settings_e2e;
 const char kRestartNotice[] = "重启程序，设置生效";
 const char kTooFarNotice[] = "一千天太久，\r\n不必计时。";
 const char kSoundCaption[] = " 声音设置";
+const char kRunKeyPath[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 const long long kDay = 86400;
 
 const int kMomentBoxes[6] = {IDC_SET_YEAR, IDC_SET_MONTH,  IDC_SET_DAY,
@@ -46,6 +49,18 @@ std::string ValueIn(const IniEntries& entries, const std::string& key)
     for (const auto& [name, value] : entries)
         if (name == key) return value;
     return "";
+}
+
+// The keys of a Text.ini's lines, in the order the file holds them.
+std::vector<std::string> KeysInOrder(const std::string& text)
+{
+    std::vector<std::string> keys;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos) keys.push_back(line.substr(0, equals));
+    }
+    return keys;
 }
 
 // The colour at the middle of a control, as the screen shows it.
@@ -423,6 +438,30 @@ TEST_F(SettingsDialog, SaveWritesAllItsKeysBeforeTheRestartNotice)
     EXPECT_EQ(whileNoticeShown, ReadFileBytes(IniPath())) << "nothing is written after the notice";
 }
 
+// Keys the file lacks are added after the section's other lines in the order the dialog writes
+// them: 标题, 显示牌, 年 to 秒, 启动, 自动, 撰写, 签名, the colours, 模式, the fonts, 勉励字头.
+TEST_F(SettingsDialog, SaveAddsTheKeysTheFileLacksInTheOrderItWritesThem)
+{
+    // In that order; the file lists the others as the board's own new file does.
+    const std::vector<std::string> lacking = {"标题",   "显示牌", "秒",       "自动",    "签名",
+                                              "勉励色", "模式",   "标题字体", "勉励字头"};
+    IniEntries entries;
+    std::vector<std::string> held;
+    for (const auto& entry : SampleSettings()) {
+        if (std::find(lacking.begin(), lacking.end(), entry.first) != lacking.end()) continue;
+        entries.push_back(entry);
+        held.push_back(entry.first);
+    }
+    Open(entries);
+    HWND notice = Save();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(kRestartNotice, ItemText(notice, IDC_MSG_TEXT));
+    std::vector<std::string> expected = held;
+    expected.insert(expected.end(), lacking.begin(), lacking.end());
+    EXPECT_EQ(expected, KeysInOrder(ReadFileBytes(IniPath())));
+    FinishSave(notice);
+}
+
 struct CancelCase {
     const char* name;
     void (*cancel)(HWND dialog);
@@ -677,6 +716,76 @@ TEST_F(SettingsDialog, RunKeyThatCannotBeOpenedGivesAnEmptyNoticeAndTheSaveGoesO
     EXPECT_EQ(kRestartNotice, ItemText(restart, IDC_MSG_TEXT));
     FinishSave(restart);
     EXPECT_FALSE(ReadRunValue(nullptr));
+}
+
+// The Run key as a locked-down PC may leave it: everyone may read and set its values, and do
+// nothing else with it. Put back as it was when this goes.
+class RunKeyWithOnlyValueRights {
+public:
+    RunKeyWithOnlyValueRights()
+    {
+        RegistryKey key;
+        if (key.Open(HKEY_CURRENT_USER, kRunKeyPath, READ_CONTROL | WRITE_DAC) != ERROR_SUCCESS)
+            return;
+        DWORD size = 0;
+        ::RegGetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, nullptr, &size);
+        original_.resize(size);
+        if (size == 0 || ::RegGetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, original_.data(),
+                                             &size) != ERROR_SUCCESS)
+            return;
+        BYTE everyone[SECURITY_MAX_SID_SIZE];
+        DWORD sidSize = sizeof everyone;
+        if (!::CreateWellKnownSid(WinWorldSid, nullptr, everyone, &sidSize)) return;
+        std::vector<BYTE> acl(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + sidSize);
+        auto* list = reinterpret_cast<ACL*>(acl.data());
+        SECURITY_DESCRIPTOR restricted;
+        restricted_ =
+            ::InitializeAcl(list, static_cast<DWORD>(acl.size()), ACL_REVISION) &&
+            ::AddAccessAllowedAce(list, ACL_REVISION,
+                                  KEY_QUERY_VALUE | KEY_SET_VALUE | READ_CONTROL | WRITE_DAC,
+                                  everyone) &&
+            ::InitializeSecurityDescriptor(&restricted, SECURITY_DESCRIPTOR_REVISION) &&
+            ::SetSecurityDescriptorDacl(&restricted, TRUE, list, FALSE) &&
+            ::RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, &restricted) == ERROR_SUCCESS;
+    }
+    ~RunKeyWithOnlyValueRights()
+    {
+        RegistryKey key;
+        if (restricted_ && key.Open(HKEY_CURRENT_USER, kRunKeyPath, WRITE_DAC) == ERROR_SUCCESS)
+            ::RegSetKeySecurity(key.Get(), DACL_SECURITY_INFORMATION, original_.data());
+    }
+    RunKeyWithOnlyValueRights(const RunKeyWithOnlyValueRights&) = delete;
+    RunKeyWithOnlyValueRights& operator=(const RunKeyWithOnlyValueRights&) = delete;
+
+    bool Restricted() const { return restricted_; }
+
+private:
+    std::vector<BYTE> original_;
+    bool restricted_ = false;
+};
+
+LONG OpenRunKeyWith(REGSAM access)
+{
+    RegistryKey key;
+    return key.Open(HKEY_CURRENT_USER, kRunKeyPath, access);
+}
+
+// Where the user may only read and set the Run key's values, ticking 开机启动 still sets the
+// logon start, and no empty notice comes before the restart notice.
+TEST_F(SettingsDialog, RunKeyGrantingOnlyItsValuesStillGetsTheLogonStart)
+{
+    const RunKeyWithOnlyValueRights lockedDown;
+    ASSERT_TRUE(lockedDown.Restricted());
+    ASSERT_EQ(ERROR_ACCESS_DENIED, OpenRunKeyWith(KEY_ALL_ACCESS)) << "all rights are refused";
+    Open();
+    SetChecked(dialog_, IDC_SET_RUN_AT_STARTUP, true);
+    HWND notice = Save();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(kRestartNotice, ItemText(notice, IDC_MSG_TEXT));
+    std::string command;
+    EXPECT_TRUE(ReadRunValue(&command));
+    EXPECT_EQ(ThisExeCommand(folder_), command);
+    FinishSave(notice);
 }
 
 TEST_F(SettingsDialog, BoardStartedAtLogonReadsTheSavedSettings)

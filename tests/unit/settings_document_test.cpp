@@ -139,6 +139,24 @@ TEST(SettingsDocument, AValueWithANulByteReadsUpToItAndKeepsItsBytes)
     EXPECT_EQ(document.Bytes().substr(0, file.size()), file) << "the two values kept whole";
 }
 
+// A save adds the keys a file lacks at the end of its section, in the order the settings
+// dialog writes them; the keys the file holds stay where they are.
+TEST(SettingsDocument, KeysASaveAddsComeInTheSettingsDialogsOrder)
+{
+    const std::string file = "[屏幕计时器]\r\n月=6\r\n勉励字体=宋体\r\n声分=5\r\n";
+    SettingsDocument document(file, TestCodePages());
+    BoardSettings edited = ReadBoardSettings(document.Reader(), 2026);
+    edited.title = "高考";
+    edited.mode = DisplayMode::Full;
+    for (const auto& [key, value] : GroupSettings(edited, KeyGroup::SettingsDialog))
+        document.Set(key, value);
+    EXPECT_EQ(document.Bytes(), file +
+                                    "标题=高考\r\n显示牌=\r\n年=0\r\n日=0\r\n时=0\r\n分=0\r\n"
+                                    "秒=0\r\n启动=0\r\n自动=0\r\n撰写=\r\n签名=\r\n"
+                                    "主标题色=0,0,0\r\n显示区色=0,0,0\r\n勉励色=0,0,0\r\n模式=1\r\n"
+                                    "标题字体=\r\n显示区字体=\r\n勉励字头=\r\n");
+}
+
 TEST(SettingsDocument, WithoutAHeaderTheFileHoldsNoKeys)
 {
     const std::string files[] = {"", "标题=高考\r\n", "[其他]\r\n标题=高考\r\n",

@@ -5,8 +5,8 @@
 # time of 1000 ticks with 30 and with 30000 lines and their ratio.
 add_executable(credits_bench
   ${CMAKE_CURRENT_LIST_DIR}/credits_bench.cpp
-  ${CMAKE_SOURCE_DIR}/credits/CreditStatic.cpp
-  ${CMAKE_SOURCE_DIR}/credits/CreditStaticCanvas.cpp
+  ${CMAKE_SOURCE_DIR}/credits/CreditScroller.cpp
+  ${CMAKE_SOURCE_DIR}/credits/CreditScrollerCanvas.cpp
   ${CMAKE_SOURCE_DIR}/ui/subclassed_window.cpp
   ${CMAKE_SOURCE_DIR}/ui/window_object.cpp
   ${CMAKE_SOURCE_DIR}/ui/display_dpi.cpp

@@ -11,7 +11,7 @@
 
 #include "core/credit_lines.h"
 #include "core/credit_text.h"
-#include "credits/CreditStatic.h"
+#include "credits/CreditScroller.h"
 #include "resource.h"
 
 namespace {
@@ -50,7 +50,7 @@ double TimeTicks(const std::string& text)
     HWND dialog = ::CreateDialogParamA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_ABORT),
                                        nullptr, BareDialog, 0);
     if (!dialog) return -1.0;
-    CCreditStatic credits;
+    CCreditScroller credits;
     credits.SubclassDlgItem(IDC_CREDITS, dialog);
     credits.LoadBackground(IDB_CREDITS_BACK);
     credits.SetCreditText(text.c_str(), '|');

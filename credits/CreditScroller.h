@@ -15,10 +15,10 @@
 #include "ui/gdi.h"
 #include "ui/subclassed_window.h"
 
-class CCreditStatic : public SubclassedWindow {
+class CCreditScroller : public SubclassedWindow {
 public:
-    CCreditStatic();
-    ~CCreditStatic() override;
+    CCreditScroller();
+    ~CCreditScroller() override;
 
     // Replaces the lines: the text is split at every separator byte, the
     // piece after the last separator included even when empty.

@@ -1,4 +1,4 @@
-#include "credits/CreditStatic.h"
+#include "credits/CreditScroller.h"
 
 #include <cassert>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "resource.h"
 #include "ui/display_dpi.h"
 
-CCreditStatic::CCreditStatic()
+CCreditScroller::CCreditScroller()
     : m_crColors{RGB(0, 0, 0), RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255),
                  RGB(255, 255, 255)},
       m_nStyleHeights{21, 19, 17, 15},
@@ -17,9 +17,9 @@ CCreditStatic::CCreditStatic()
 {
 }
 
-CCreditStatic::~CCreditStatic() = default;
+CCreditScroller::~CCreditScroller() = default;
 
-void CCreditStatic::SetCreditText(const char* text, char separator)
+void CCreditScroller::SetCreditText(const char* text, char separator)
 {
     const std::vector<std::string> lines = SplitCreditText(text, separator);
     m_lstLines.assign(lines.begin(), lines.end());
@@ -28,7 +28,7 @@ void CCreditStatic::SetCreditText(const char* text, char separator)
     m_nEntered = 0;
 }
 
-void CCreditStatic::SetCreditText(UINT stringId, char separator)
+void CCreditScroller::SetCreditText(UINT stringId, char separator)
 {
     // LoadStringA cannot tell the length first: grow the buffer until the
     // whole string fits.
@@ -44,7 +44,7 @@ void CCreditStatic::SetCreditText(UINT stringId, char separator)
     }
 }
 
-BOOL CCreditStatic::StartScroll()
+BOOL CCreditScroller::StartScroll()
 {
     if (m_lstLines.empty()) return FALSE;
     m_bmpCanvas.Reset();  // the first tick builds it again
@@ -57,48 +57,48 @@ BOOL CCreditStatic::StartScroll()
     return TRUE;
 }
 
-void CCreditStatic::StopScroll()
+void CCreditScroller::StopScroll()
 {
     ::KillTimer(m_hWnd, ID_CREDITS_TIMER);
     m_nTimerId = 0;
     m_bmpCanvas.Reset();  // the next paint draws the lines standing still
 }
 
-void CCreditStatic::SelectSpeed(int index, int delayMs)
+void CCreditScroller::SelectSpeed(int index, int delayMs)
 {
     assert(index >= 0 && index < 3);
     if (delayMs != 0) m_nSpeeds[index] = delayMs;
     m_nSpeedIndex = index;
 }
 
-void CCreditStatic::SetColourSlot(int index, COLORREF colour)
+void CCreditScroller::SetColourSlot(int index, COLORREF colour)
 {
     assert(index >= 0 && index < 5);
     m_crColors[index] = colour;
 }
 
-void CCreditStatic::SetStyleHeight(int index, int height)
+void CCreditScroller::SetStyleHeight(int index, int height)
 {
     assert(index >= 0 && index < 4);
     m_nStyleHeights[index] = height;
 }
 
-void CCreditStatic::SetMarker(int index, char marker)
+void CCreditScroller::SetMarker(int index, char marker)
 {
     assert(index >= 0 && index < 4);
     m_chMarkers[index] = marker;
 }
 
-void CCreditStatic::SetShading(UINT mode) { m_nShading = mode; }
+void CCreditScroller::SetShading(UINT mode) { m_nShading = mode; }
 
-void CCreditStatic::SetSeeThrough(BOOL seeThrough) { m_bSeeThrough = seeThrough; }
+void CCreditScroller::SetSeeThrough(BOOL seeThrough) { m_bSeeThrough = seeThrough; }
 
-BOOL CCreditStatic::LoadBackground(UINT bitmapId)
+BOOL CCreditScroller::LoadBackground(UINT bitmapId)
 {
     return LoadBackground(MAKEINTRESOURCEA(bitmapId));
 }
 
-BOOL CCreditStatic::LoadBackground(const char* bitmapName)
+BOOL CCreditScroller::LoadBackground(const char* bitmapName)
 {
     m_bmpBackground.Reset();
     m_palBackground.Reset();
@@ -137,7 +137,7 @@ BOOL CCreditStatic::LoadBackground(const char* bitmapName)
     return TRUE;
 }
 
-LRESULT CCreditStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CCreditScroller::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT:
@@ -154,7 +154,7 @@ LRESULT CCreditStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-LRESULT CCreditStatic::OnDestroy(WPARAM wParam, LPARAM lParam)
+LRESULT CCreditScroller::OnDestroy(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = Default(WM_DESTROY, wParam, lParam);
     m_lstLines.clear();
@@ -166,7 +166,7 @@ LRESULT CCreditStatic::OnDestroy(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-LRESULT CCreditStatic::OnTimer(WPARAM timerId, LPARAM lParam)
+LRESULT CCreditScroller::OnTimer(WPARAM timerId, LPARAM lParam)
 {
     if (timerId == ID_CREDITS_TIMER) {
         // Whole pixels due at the display scale: 1 a tick at 100 %, 1 and 2
@@ -187,7 +187,7 @@ LRESULT CCreditStatic::OnTimer(WPARAM timerId, LPARAM lParam)
     return Default(WM_TIMER, timerId, lParam);
 }
 
-void CCreditStatic::FetchNextLine(BOOL& measure)
+void CCreditScroller::FetchNextLine(BOOL& measure)
 {
     if (m_posNext == m_lstLines.end()) return;
     m_strLine = *m_posNext++;
@@ -199,7 +199,7 @@ void CCreditStatic::FetchNextLine(BOOL& measure)
     m_nEntered = 0;
 }
 
-void CCreditStatic::OnPaint()
+void CCreditScroller::OnPaint()
 {
     PaintDC paint(m_hWnd);
     if (m_nTimerId != 0) return;  // scrolling: the timer draws

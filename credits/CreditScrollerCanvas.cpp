@@ -6,7 +6,7 @@
 
 #include "core/display_scale.h"
 #include "core/shading.h"
-#include "credits/CreditStatic.h"
+#include "credits/CreditScroller.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void OverlayKeyed(HDC base, int x, int y, HDC source, int width, int height, COL
 
 }  // namespace
 
-RECT CCreditStatic::ClientRect() const
+RECT CCreditScroller::ClientRect() const
 {
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
@@ -78,7 +78,7 @@ RECT CCreditStatic::ClientRect() const
 
 // The centred band as wide as the widest line measured so far: only it
 // scrolls and only it is laid over the background.
-RECT CCreditStatic::StripOf(const RECT& client) const
+RECT CCreditScroller::StripOf(const RECT& client) const
 {
     RECT strip = client;
     strip.left = (client.right - client.left - m_nMaxWidth) / 2;
@@ -86,7 +86,7 @@ RECT CCreditStatic::StripOf(const RECT& client) const
     return strip;
 }
 
-void CCreditStatic::AdvanceCanvas(HDC dc, const RECT& client, RECT& strip, BOOL measure)
+void CCreditScroller::AdvanceCanvas(HDC dc, const RECT& client, RECT& strip, BOOL measure)
 {
     Font font;  // outlives its selection below
     CMemDC canvas(dc);
@@ -111,7 +111,7 @@ void CCreditStatic::AdvanceCanvas(HDC dc, const RECT& client, RECT& strip, BOOL 
 }
 
 // Scrolls the strip of the canvas; returns the rectangle left to refill.
-RECT CCreditStatic::ScrollCanvas(HDC canvas, const RECT& client, const RECT& strip) const
+RECT CCreditScroller::ScrollCanvas(HDC canvas, const RECT& client, const RECT& strip) const
 {
     RECT uncovered = client;
     if (WidthOf(strip) > 0) {
@@ -126,8 +126,8 @@ RECT CCreditStatic::ScrollCanvas(HDC canvas, const RECT& client, const RECT& str
 
 // Applies the entering line's style to the contexts; returns the text to
 // draw, empty for a picture.
-std::string CCreditStatic::StyleEnteringLine(CMemDC& canvas, CMemDC& picture, const RECT& strip,
-                                             Font& font)
+std::string CCreditScroller::StyleEnteringLine(CMemDC& canvas, CMemDC& picture, const RECT& strip,
+                                               Font& font)
 {
     const LineFormat format = ClassifyLine(m_strLine, m_chMarkers);
     int styleIndex = format.styleIndex;
@@ -145,7 +145,7 @@ std::string CCreditStatic::StyleEnteringLine(CMemDC& canvas, CMemDC& picture, co
     return format.shown;
 }
 
-bool CCreditStatic::StartPicture(const std::string& name, const RECT& strip)
+bool CCreditScroller::StartPicture(const std::string& name, const RECT& strip)
 {
     m_bmpPicture.Reset(LoadPicture(name));
     if (!m_bmpPicture) return false;
@@ -155,8 +155,8 @@ bool CCreditStatic::StartPicture(const std::string& name, const RECT& strip)
     return true;
 }
 
-void CCreditStatic::DrawEnteringPicture(HDC canvas, CMemDC& picture, const RECT& client,
-                                        RECT& strip, BOOL measure)
+void CCreditScroller::DrawEnteringPicture(HDC canvas, CMemDC& picture, const RECT& client,
+                                          RECT& strip, BOOL measure)
 {
     if (measure && m_sizePicture.cx > m_nMaxWidth) WidenStrip(m_sizePicture.cx, client, strip);
     // Top rows first: the picture slides in from the bottom.
@@ -172,8 +172,8 @@ void CCreditStatic::DrawEnteringPicture(HDC canvas, CMemDC& picture, const RECT&
     m_pacer.PictureEntered();
 }
 
-void CCreditStatic::DrawEnteringText(HDC canvas, const std::string& shown, const RECT& client,
-                                     RECT& strip, BOOL measure)
+void CCreditScroller::DrawEnteringText(HDC canvas, const std::string& shown, const RECT& client,
+                                       RECT& strip, BOOL measure)
 {
     if (shown.empty()) return;
     const int length = static_cast<int>(shown.size());
@@ -188,7 +188,7 @@ void CCreditStatic::DrawEnteringText(HDC canvas, const std::string& shown, const
     ::DrawTextA(canvas, shown.c_str(), length, &target, kTextFormat);
 }
 
-void CCreditStatic::WidenStrip(int width, const RECT& client, RECT& strip)
+void CCreditScroller::WidenStrip(int width, const RECT& client, RECT& strip)
 {
     m_nMaxWidth = std::min(width, WidthOf(client));
     strip = StripOf(client);
@@ -196,7 +196,7 @@ void CCreditStatic::WidenStrip(int width, const RECT& client, RECT& strip)
 
 // Creates the font of a text style and sets its colour; the caller selects
 // the font and keeps it until the selection is undone.
-Font CCreditStatic::ApplyTextStyle(HDC dc, int styleIndex)
+Font CCreditScroller::ApplyTextStyle(HDC dc, int styleIndex)
 {
     const int height = ScaleLength(m_nStyleHeights[styleIndex], m_nDpi);
     m_pacer.LineStyled(height);
@@ -207,7 +207,7 @@ Font CCreditStatic::ApplyTextStyle(HDC dc, int styleIndex)
                               kPitchAndFamily, "Arial"));
 }
 
-void CCreditStatic::ComposeToScreen(HDC dc, const RECT& client, const RECT& strip)
+void CCreditScroller::ComposeToScreen(HDC dc, const RECT& client, const RECT& strip)
 {
     const int width = WidthOf(client);
     const int height = HeightOf(client);
@@ -245,7 +245,7 @@ void CCreditStatic::ComposeToScreen(HDC dc, const RECT& client, const RECT& stri
     }
 }
 
-void CCreditStatic::TileBackground(HDC dc, const RECT& client) const
+void CCreditScroller::TileBackground(HDC dc, const RECT& client) const
 {
     if (m_nBackWidth <= 0 || m_nBackHeight <= 0) return;
     CMemDC tile(dc);
@@ -255,7 +255,7 @@ void CCreditStatic::TileBackground(HDC dc, const RECT& client) const
             ::BitBlt(dc, x, y, m_nBackWidth, m_nBackHeight, tile.Get(), 0, 0, SRCCOPY);
 }
 
-void CCreditStatic::BlitLinePicture(HDC canvas, HDC picture, const RECT& rect) const
+void CCreditScroller::BlitLinePicture(HDC canvas, HDC picture, const RECT& rect) const
 {
     const int width = WidthOf(rect);
     const int height = HeightOf(rect);
@@ -274,15 +274,18 @@ void CCreditStatic::BlitLinePicture(HDC canvas, HDC picture, const RECT& rect) c
     ::BitBlt(canvas, rect.left, rect.top, width, height, base.Get(), 0, 0, SRCCOPY);
 }
 
-COLORREF CCreditStatic::FillColour() const
+COLORREF CCreditScroller::FillColour() const
 {
     return m_bSeeThrough && m_bmpBackground ? kSeeThroughKey : m_crColors[0];
 }
 
 // The colour of the canvas that lets the background through.
-COLORREF CCreditStatic::KeyColour() const { return m_bSeeThrough ? kSeeThroughKey : m_crColors[0]; }
+COLORREF CCreditScroller::KeyColour() const
+{
+    return m_bSeeThrough ? kSeeThroughKey : m_crColors[0];
+}
 
-void CCreditStatic::FillCanvas(HDC dc, const RECT& client, const RECT& area) const
+void CCreditScroller::FillCanvas(HDC dc, const RECT& client, const RECT& area) const
 {
     if (m_nShading != 0 && !m_bmpBackground)
         FillShading(dc, client, area, m_crColors[0]);
@@ -290,8 +293,8 @@ void CCreditStatic::FillCanvas(HDC dc, const RECT& client, const RECT& area) con
         FillSolid(dc, area, FillColour());
 }
 
-void CCreditStatic::FillShading(HDC dc, const RECT& reference, const RECT& fill,
-                                COLORREF colour) const
+void CCreditScroller::FillShading(HDC dc, const RECT& reference, const RECT& fill,
+                                  COLORREF colour) const
 {
     const COLORREF previous = ::GetBkColor(dc);
     const std::vector<ShadeBand> bands =
@@ -306,7 +309,7 @@ void CCreditStatic::FillShading(HDC dc, const RECT& reference, const RECT& fill,
     ::SetBkColor(dc, previous);
 }
 
-void CCreditStatic::DrawAllLines(HDC dc)
+void CCreditScroller::DrawAllLines(HDC dc)
 {
     const RECT client = ClientRect();
     m_bmpCanvas.Reset(::CreateCompatibleBitmap(dc, WidthOf(client), HeightOf(client)));
@@ -322,7 +325,7 @@ void CCreditStatic::DrawAllLines(HDC dc)
 }
 
 // Draws one line with its top at y; returns the height it takes.
-int CCreditStatic::DrawStaticLine(HDC canvas, const std::string& line, const RECT& client, int y)
+int CCreditScroller::DrawStaticLine(HDC canvas, const std::string& line, const RECT& client, int y)
 {
     const LineFormat format = ClassifyLine(line, m_chMarkers);
     int styleIndex = format.styleIndex;
@@ -345,7 +348,7 @@ int CCreditStatic::DrawStaticLine(HDC canvas, const std::string& line, const REC
                        kTextFormat);
 }
 
-int CCreditStatic::DrawStaticPicture(HDC canvas, HBITMAP picture, const RECT& client, int y) const
+int CCreditScroller::DrawStaticPicture(HDC canvas, HBITMAP picture, const RECT& client, int y) const
 {
     const SIZE size = BitmapSize(picture);
     CMemDC pictureDC(canvas);
