@@ -296,7 +296,8 @@ TEST(BoardMenu, RestartStartsOneSuccessorAndTheOldBoardEnds)
     HWND successor = successors.WaitForFirst();
     ASSERT_NE(nullptr, successor);
     // The old board has ended, so every board it started exists by now.
-    EXPECT_EQ(1u, ChildProcessesOf(board.ProcessId()).size());
+    EXPECT_EQ(1u, ChildProcessesOf(board.ProcessId()).size())
+        << ChildProcessNames(board.ProcessId());
     EXPECT_EQ("高考Taviro", ItemText(successor, IDC_TITLE))
         << "the successor reads the same Text.ini";
 }

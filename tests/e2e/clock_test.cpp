@@ -383,7 +383,8 @@ TEST(BoardClock, ATickThatPassesMidnightStartsExactlyOneSuccessor)
         HWND successor = successors.WaitForFirst();
         ASSERT_NE(nullptr, successor);
         // The old board has ended, so every board it started exists by now.
-        EXPECT_EQ(1u, ChildProcessesOf(board.ProcessId()).size());
+        EXPECT_EQ(1u, ChildProcessesOf(board.ProcessId()).size())
+            << ChildProcessNames(board.ProcessId());
     }
 }
 

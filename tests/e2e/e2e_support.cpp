@@ -394,18 +394,41 @@ bool WaitForRepaints(HWND window, int changes, DWORD timeoutMs)
         timeoutMs);
 }
 
-std::vector<DWORD> ChildProcessesOf(DWORD parentProcessId)
+namespace {
+
+// Every process the system lists now.
+std::vector<PROCESSENTRY32> Processes()
 {
-    std::vector<DWORD> children;
+    std::vector<PROCESSENTRY32> processes;
     HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return children;
+    if (snapshot == INVALID_HANDLE_VALUE) return processes;
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = ::Process32First(snapshot, &entry); more;
          more = ::Process32Next(snapshot, &entry))
-        if (entry.th32ParentProcessID == parentProcessId) children.push_back(entry.th32ProcessID);
+        processes.push_back(entry);
     ::CloseHandle(snapshot);
+    return processes;
+}
+
+}  // namespace
+
+std::vector<DWORD> ChildProcessesOf(DWORD parentProcessId)
+{
+    std::vector<DWORD> children;
+    for (const PROCESSENTRY32& entry : Processes())
+        if (entry.th32ParentProcessID == parentProcessId) children.push_back(entry.th32ProcessID);
     return children;
+}
+
+std::string ChildProcessNames(DWORD parentProcessId)
+{
+    std::string names;
+    for (const PROCESSENTRY32& entry : Processes())
+        if (entry.th32ParentProcessID == parentProcessId)
+            names += std::string(names.empty() ? "" : ", ") + entry.szExeFile + " (" +
+                     std::to_string(entry.th32ProcessID) + ")";
+    return names;
 }
 
 HWND FindDialog(DWORD processId, const std::string& caption)

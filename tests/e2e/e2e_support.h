@@ -122,6 +122,8 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 20000);
 bool WaitForRepaints(HWND window, int changes, DWORD timeoutMs = 10000);
 // Processes started by the given one, running or ended, found by their parent.
 std::vector<DWORD> ChildProcessesOf(DWORD parentProcessId);
+// Their names and ids, for a failure's message.
+std::string ChildProcessNames(DWORD parentProcessId);
 // A visible top-level dialog of the process with exactly this caption.
 HWND FindDialog(DWORD processId, const std::string& caption);
 // Every board process started in a folder: found by their windows.
