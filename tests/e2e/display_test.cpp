@@ -209,7 +209,9 @@ void CheckChange(const Change& change)
 
     for (size_t i = 0; i < placed.size(); ++i) {
         const Case& c = change.cases[i];
-        if (c.dragged) EXPECT_EQ(c.left, placed[i].before.left) << c.what << " was dragged";
+        if (c.dragged) {
+            EXPECT_EQ(c.left, placed[i].before.left) << c.what << " was dragged";
+        }
         switch (c.after) {
         case After::TopRight:
             EXPECT_TRUE(InsideWorkArea(placed[i].after, work))
