@@ -187,7 +187,7 @@ run_tests() {  # file of test names
     run_driver_once "$(IFS=:; echo "${remaining[*]}")" || driver_status=$?
     mapfile -t remaining < <(printf '%s\n' "${remaining[@]}" | grep -vxF -f <(ended_tests "$part") || true)
     if [ -n "$STUCK" ]; then
-      if [ "$STUCK" = "between tests" ] || [ -n "${hung_before[$STUCK]:-}" ]; then
+      if [ -n "${hung_before[$STUCK]:-}" ]; then
         echo "[  FAILED  ] $STUCK (Wine stopped answering again after a fresh start; evidence above)" | tee -a "$log"
         [ "$STUCK" = "between tests" ] || mapfile -t remaining < <(printf '%s\n' "${remaining[@]}" | grep -vxF "$STUCK" || true)
         status=1
