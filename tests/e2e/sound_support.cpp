@@ -26,6 +26,56 @@ const char kMissingCard[] =
     "pcm.!default { type hw card 99 }\n"
     "ctl.!default { type hw card 99 }\n";
 
+// Sets (+) or clears (-) the immutable flag of a Unix path, as chattr does, through python3,
+// which both test roots have (the Debian 13 one has no chattr).
+const char kSetImmutable[] =
+    "import fcntl,os,struct,sys;"
+    "fd=os.open(sys.argv[2],os.O_RDONLY);"
+    "f=struct.unpack('i',fcntl.ioctl(fd,0x80086601,bytes(4)))[0];"
+    "fcntl.ioctl(fd,0x40086602,struct.pack('i',f|16 if sys.argv[1]=='+' else f&~16))";
+
+// Wine's own call; the folders of a run are under Z:, the root of the Unix file system.
+std::string UnixPathOf(const std::string& path)
+{
+    using UnixFileName = char*(CDECL*)(const WCHAR*);
+    const FARPROC address =
+        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+    const auto unixFileName = reinterpret_cast<UnixFileName>(reinterpret_cast<void*>(address));
+    if (!unixFileName) return "";
+    const std::wstring wide(path.begin(), path.end());
+    char* unixPath = unixFileName(wide.c_str());
+    if (!unixPath) return "";
+    const std::string copy = unixPath;
+    ::HeapFree(::GetProcessHeap(), 0, unixPath);
+    return copy;
+}
+
+// Wine starts a Linux program that a Windows one names, but tells nothing of how it ended.
+void RunImmutableFlag(char sign, const std::string& unixPath)
+{
+    std::string commandLine = std::string("Z:\\usr\\bin\\python3 -c \"") + kSetImmutable + "\" " +
+                              sign + " \"" + unixPath + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &process))
+        return;
+    ::WaitForSingleObject(process.hProcess, 10000);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+}
+
+// A file created in the folder goes again when it is closed.
+bool CanCreateIn(const std::string& folder)
+{
+    HANDLE file = ::CreateFileA((folder + "\\immutable-probe").c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(file);
+    return true;
+}
+
 HWND ClickForDialog(const Board& board, HWND owner, int button)
 {
     Click(owner, button);
@@ -178,6 +228,21 @@ void FileLock::Release()
 {
     if (m_file != INVALID_HANDLE_VALUE) ::CloseHandle(m_file);
     m_file = INVALID_HANDLE_VALUE;
+}
+
+UnwritableFolder::UnwritableFolder(const std::string& folder)
+    : m_folder(folder), m_unixFolder(UnixPathOf(folder))
+{
+    if (m_unixFolder.empty()) return;
+    RunImmutableFlag('+', m_unixFolder);
+    m_active = WaitUntil([&] { return !CanCreateIn(m_folder); }, 10000);
+}
+
+UnwritableFolder::~UnwritableFolder()
+{
+    if (m_unixFolder.empty()) return;
+    RunImmutableFlag('-', m_unixFolder);
+    WaitUntil([&] { return CanCreateIn(m_folder); }, 10000);
 }
 
 bool IsWaveWithSound(const std::string& bytes)

@@ -64,6 +64,23 @@ private:
     HANDLE m_file;
 };
 
+// While it lives, nothing in the folder can be created, renamed or deleted, by root as by
+// anyone: the folder is immutable, as `chattr +i` makes it (on a file system that allows it).
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const std::string& folder);
+    ~UnwritableFolder();
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    // False when the folder could not be made immutable.
+    bool Active() const { return m_active; }
+
+private:
+    std::string m_folder;
+    std::string m_unixFolder;
+    bool m_active = false;
+};
+
 // Whether the bytes are a RIFF/WAVE file that holds sound.
 bool IsWaveWithSound(const std::string& bytes);
 // A small wave file of real sound, for an earlier recording.
