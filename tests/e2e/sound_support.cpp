@@ -66,11 +66,17 @@ void RunImmutableFlag(char sign, const std::string& unixPath)
     ::CloseHandle(process.hProcess);
 }
 
-// A file created in the folder goes again when it is closed.
-bool CanCreateIn(const std::string& folder)
+// A file that can be opened for writing, or a folder in which a file can be created (and goes
+// again when it is closed).
+bool CanWrite(const std::string& path)
 {
-    HANDLE file = ::CreateFileA((folder + "\\immutable-probe").c_str(), GENERIC_WRITE, 0, nullptr,
-                                CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    const bool folder =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    HANDLE file = folder ? ::CreateFileA((path + "\\immutable-probe").c_str(), GENERIC_WRITE, 0,
+                                         nullptr, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr)
+                         : ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                         OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     ::CloseHandle(file);
     return true;
@@ -230,19 +236,18 @@ void FileLock::Release()
     m_file = INVALID_HANDLE_VALUE;
 }
 
-UnwritableFolder::UnwritableFolder(const std::string& folder)
-    : m_folder(folder), m_unixFolder(UnixPathOf(folder))
+Immutable::Immutable(const std::string& path) : m_path(path), m_unixPath(UnixPathOf(path))
 {
-    if (m_unixFolder.empty()) return;
-    RunImmutableFlag('+', m_unixFolder);
-    m_active = WaitUntil([&] { return !CanCreateIn(m_folder); }, 10000);
+    if (m_unixPath.empty()) return;
+    RunImmutableFlag('+', m_unixPath);
+    m_active = WaitUntil([&] { return !CanWrite(m_path); }, 10000);
 }
 
-UnwritableFolder::~UnwritableFolder()
+Immutable::~Immutable()
 {
-    if (m_unixFolder.empty()) return;
-    RunImmutableFlag('-', m_unixFolder);
-    WaitUntil([&] { return CanCreateIn(m_folder); }, 10000);
+    if (m_unixPath.empty()) return;
+    RunImmutableFlag('-', m_unixPath);
+    WaitUntil([&] { return CanWrite(m_path); }, 10000);
 }
 
 bool IsWaveWithSound(const std::string& bytes)

@@ -64,20 +64,21 @@ private:
     HANDLE m_file;
 };
 
-// While it lives, nothing in the folder can be created, renamed or deleted, by root as by
-// anyone: the folder is immutable, as `chattr +i` makes it (on a file system that allows it).
-class UnwritableFolder {
+// While it lives, the file or folder is immutable, as `chattr +i` makes it (on a file system
+// that allows it): nobody, root included, can change, rename or delete it, nor create anything
+// in the folder.
+class Immutable {
 public:
-    explicit UnwritableFolder(const std::string& folder);
-    ~UnwritableFolder();
-    UnwritableFolder(const UnwritableFolder&) = delete;
-    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
-    // False when the folder could not be made immutable.
+    explicit Immutable(const std::string& path);
+    ~Immutable();
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    // False when it could not be made immutable.
     bool Active() const { return m_active; }
 
 private:
-    std::string m_folder;
-    std::string m_unixFolder;
+    std::string m_path;
+    std::string m_unixPath;
     bool m_active = false;
 };
 

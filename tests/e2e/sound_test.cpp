@@ -415,36 +415,43 @@ TEST_F(Recorder, SaveOverAClipAnotherProgramHoldsIsRefusedAndKeepsTheEarlierClip
     EXPECT_EQ(kSettingsAndClip, SortedFilesIn(m_folder)) << "no second file";
 }
 
+enum class Guard { UnwritableFolder, UnwritableClip, ReadOnlyClip };
+
 struct UnreplaceableCase {
     const char* what;
-    bool unwritableFolder;  // else a read-only text.wav
+    Guard guard;
 };
 
 // Where the new recording cannot take the earlier clip's place, the teacher is
-// told and the clip stays, byte for byte and read-only as it was: in a folder
-// nothing can be written to (where the device said it had saved, and the old
-// clip stayed), and over a read-only text.wav (which a save made writable and
-// replaced). The dialog keeps its sound file, and no second file is left.
+// told and the clip stays, byte for byte and read-only if it was: in a folder
+// nothing can be written to, and over a text.wav nobody may change (a restore
+// tool's lock), where the device said it had saved and the old clip stayed;
+// and over a read-only text.wav, which a save made writable and replaced. The
+// dialog keeps its sound file, and no second file is left.
 TEST_F(Recorder, ASaveThatCannotReplaceTheClipSaysSoAndKeepsTheEarlierOne)
 {
-    const UnreplaceableCase cases[] = {{"unwritable folder", true}, {"read-only text.wav", false}};
+    const UnreplaceableCase cases[] = {{"unwritable folder", Guard::UnwritableFolder},
+                                       {"unwritable text.wav", Guard::UnwritableClip},
+                                       {"read-only text.wav", Guard::ReadOnlyClip}};
     for (const UnreplaceableCase& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_NO_FATAL_FAILURE(Open(With(SampleSettings(), "声音文件", kRecording), "kept"));
         const std::string clip = RecordingIn(m_folder);
         WriteFileBytes(clip, SampleWave());
-        if (!c.unwritableFolder) {
+        const bool readOnly = c.guard == Guard::ReadOnlyClip;
+        if (readOnly) {
             ASSERT_TRUE(::SetFileAttributesA(clip.c_str(), FILE_ATTRIBUTE_READONLY));
         }
         ASSERT_NO_FATAL_FAILURE(StartRecording());
-        std::unique_ptr<UnwritableFolder> unwritable;
-        if (c.unwritableFolder) {
-            unwritable = std::make_unique<UnwritableFolder>(m_folder);
-            ASSERT_TRUE(unwritable->Active());
+        std::unique_ptr<Immutable> immutable;
+        if (!readOnly) {
+            immutable =
+                std::make_unique<Immutable>(c.guard == Guard::UnwritableFolder ? m_folder : clip);
+            ASSERT_TRUE(immutable->Active());
         }
         Click(Sound(), IDC_SND_SAVE);
         const std::string told = TakeNotice(*m_board);
-        if (c.unwritableFolder) {
+        if (c.guard == Guard::UnwritableFolder) {
             // The device's own words, or the board's when the device said it saved.
             EXPECT_TRUE(told == kRecordingNotSaved || IsMciErrorText(told)) << told;
         } else {
@@ -452,12 +459,27 @@ TEST_F(Recorder, ASaveThatCannotReplaceTheClipSaysSoAndKeepsTheEarlierOne)
         }
         EXPECT_EQ(kRecording, ItemText(Sound(), IDC_SND_FILE_SHOWN));
         EXPECT_TRUE(SampleWave() == ReadFileBytes(clip)) << "the earlier clip is kept";
-        EXPECT_EQ(c.unwritableFolder ? 0u : DWORD{FILE_ATTRIBUTE_READONLY},
+        EXPECT_EQ(readOnly ? DWORD{FILE_ATTRIBUTE_READONLY} : 0u,
                   ::GetFileAttributesA(clip.c_str()) & FILE_ATTRIBUTE_READONLY);
         EXPECT_EQ(kSettingsAndClip, SortedFilesIn(m_folder)) << "no second file";
-        unwritable.reset();
+        immutable.reset();
         ASSERT_NO_FATAL_FAILURE(CloseSoundDialog(IDCANCEL));
     }
+}
+
+// A save killed half-way (a power cut) left its file; the next save takes it
+// away.
+TEST_F(Recorder, TheLeftoverOfAKilledSaveGoesWithTheNextSave)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SampleSettings()));
+    const std::string leftover =
+        RecordingIn(m_folder) + ".Taviro-save-" + std::to_string(m_board->ProcessId()) + ".tmp";
+    WriteFileBytes(leftover, SampleWave());
+    ASSERT_NO_FATAL_FAILURE(StartRecording());
+    Click(Sound(), IDC_SND_SAVE);
+    EXPECT_EQ(kSavedNotice, TakeNotice(*m_board));
+    EXPECT_FALSE(SampleWave() == ReadFileBytes(RecordingIn(m_folder))) << "the new recording";
+    EXPECT_EQ(kSettingsAndClip, SortedFilesIn(m_folder));
 }
 
 // The count runs on behind "保存成功！", as the recording did until the save;
