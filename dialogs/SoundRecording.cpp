@@ -55,7 +55,7 @@ bool CSound::OpenRecorder()
 // behind and the count starts again.
 void CSound::OnRecord()
 {
-    if (m_recorder.MustCloseBeforeStart()) m_device.Drop();
+    if (m_recorder.MustCloseBeforeStart()) m_device.Close();
     ShowPauseIcon(m_iconPause);
     const bool opened = OpenRecorder();
     m_recorder.StartPressed(opened);
@@ -130,7 +130,7 @@ void CSound::OnDeviceSaveFailed(const RecordingSave& save, MCIERROR error)
         m_recorder.SaveFinished(SaveOutcome::NotSaved);
         return;
     }
-    m_device.Drop();
+    m_device.Close();
     save.Discard();
     EndRecordingUnsaved(MciErrorText(error));
 }
@@ -168,6 +168,6 @@ void CSound::OnTimer(UINT_PTR)
 // window.
 void CSound::OnDestroy()
 {
-    if (m_recorder.MustCloseOnDialogEnd()) m_device.Drop();
+    if (m_recorder.MustCloseOnDialogEnd()) m_device.Close();
     m_recorder.DialogClosed();
 }
