@@ -18,6 +18,7 @@
 #include "ui/icon.h"
 #include "ui/notify_icon.h"
 #include "ui/settings_file.h"
+#include "ui/successor.h"
 
 class CTaviroDlg : public DialogBase {
 public:
@@ -77,6 +78,7 @@ private:
     void OnMenuAbout();
     void OnMenuClose();
     void OnMenuRestart();
+    SuccessorStart RestartBoard();
 
     // TaviroDlgPaint.cpp
     void CreateFonts();

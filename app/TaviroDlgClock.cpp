@@ -29,8 +29,9 @@ void CTaviroDlg::OnTimer(UINT_PTR)
     ShowRemainingTime(now);
     if (!m_schedule) return;
     const TickEvents events = m_schedule->OnTick(now.Seconds());
-    // A board too deep to start its successor keeps running; it said so at its start.
-    if (events.restart && m_settingsAccess != SettingsAccess::PathTooLong) OnMenuRestart();
+    // Nobody is there at midnight to read why a restart failed (a board too deep said so at its
+    // start): the board just keeps counting.
+    if (events.restart) RestartBoard();
     if (events.play) PlaySoundFile();
 }
 

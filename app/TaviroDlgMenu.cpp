@@ -8,8 +8,8 @@
 #include "dialogs/SettingsNotices.h"
 #include "resource.h"
 #include "ui/menu.h"
-#include "ui/program_paths.h"
 #include "ui/settings_file.h"
+#include "ui/successor.h"
 
 HICON CTaviroDlg::OnQueryDragIcon() const { return Icon(); }
 
@@ -65,18 +65,15 @@ void CTaviroDlg::OnMenuClose()
     ::PostQuitMessage(0);
 }
 
-void CTaviroDlg::OnMenuRestart()
+void CTaviroDlg::OnMenuRestart() { TellRestartRefusal(RestartBoard()); }
+
+// The board ends only once its successor has started; without one it would leave the classroom
+// with no board at all, so it keeps counting instead.
+SuccessorStart CTaviroDlg::RestartBoard()
 {
-    // A cut path would start nothing, and the board would be gone.
-    if (RefuseRestart(m_settingsAccess)) return;
-    const std::string path = ExecutablePath();
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    // The successor takes no arguments; its handles go with this process, which ends now.
-    ::CreateProcessA(path.c_str(), nullptr, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr,
-                     nullptr, &startup, &process);
-    ::PostQuitMessage(0);
+    const SuccessorStart start = StartSuccessor();
+    if (start == SuccessorStart::Started) ::PostQuitMessage(0);
+    return start;
 }
 
 void CTaviroDlg::OnDestroy() { m_notifyIcon.Remove(); }

@@ -25,14 +25,12 @@ SaveAction RecorderState::SavePressed() const
     return m_bRecording ? SaveAction::Save : SaveAction::NoRecording;
 }
 
-SaveOutcome RecorderState::SaveFinished(bool deviceSucceeded, bool hasSound)
+void RecorderState::SaveFinished(SaveOutcome outcome)
 {
-    if (!deviceSucceeded) return SaveOutcome::DeviceFailed;
+    if (outcome == SaveOutcome::NotSaved) return;
     m_nSeconds = 0;
     m_bRecording = false;
-    if (!hasSound) return SaveOutcome::NoSound;
-    m_bSaved = true;
-    return SaveOutcome::Saved;
+    m_bSaved = outcome == SaveOutcome::Saved;
 }
 
 std::string RecorderState::ShowElapsed()
@@ -58,26 +56,65 @@ std::uint32_t ReadLittleEndian32(const std::uint8_t* at)
            static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
 }
 
-}  // namespace
-
-bool WaveHasSound(const std::uint8_t* bytes, std::size_t size)
+bool IsRiffWave(const std::uint8_t* bytes, std::size_t size)
 {
-    if (bytes == nullptr || size < kRiffHeaderSize) return false;
-    if (!TagIs(bytes, "RIFF") || !TagIs(bytes + 8, "WAVE")) return false;
+    return bytes != nullptr && size >= kRiffHeaderSize && TagIs(bytes, "RIFF") &&
+           TagIs(bytes + 8, "WAVE");
+}
+
+struct DataChunk {
+    bool found = false;
+    std::uint32_t declared = 0;  // the length its header gives
+    std::size_t present = 0;     // the bytes after its header that the file has
+};
+
+// The first "data" chunk, found by walking the chunks as far as the file goes.
+DataChunk FindDataChunk(const std::uint8_t* bytes, std::size_t size)
+{
+    DataChunk data;
+    if (!IsRiffWave(bytes, size)) return data;
     std::size_t pos = kRiffHeaderSize;
     while (size - pos >= kChunkHeaderSize) {
         const std::uint32_t declared = ReadLittleEndian32(bytes + pos + 4);
         const std::size_t present = size - pos - kChunkHeaderSize;
-        if (TagIs(bytes + pos, "data")) return declared > 0 && present > 0;
+        if (TagIs(bytes + pos, "data")) {
+            data.found = true;
+            data.declared = declared;
+            data.present = present;
+            return data;
+        }
         // Chunks are padded to an even length.
         const std::uint64_t skip = static_cast<std::uint64_t>(declared) + (declared & 1u);
-        if (skip >= present) return false;
+        if (skip >= present) return data;
         pos += kChunkHeaderSize + static_cast<std::size_t>(skip);
     }
-    return false;
+    return data;
+}
+
+}  // namespace
+
+bool WaveHasSound(const std::uint8_t* bytes, std::size_t size)
+{
+    const DataChunk data = FindDataChunk(bytes, size);
+    return data.found && data.declared > 0 && data.present > 0;
 }
 
 bool WaveHasSound(const std::vector<std::uint8_t>& fileBytes)
 {
     return WaveHasSound(fileBytes.data(), fileBytes.size());
+}
+
+bool WaveIsWhole(const std::uint8_t* bytes, std::size_t size)
+{
+    if (!IsRiffWave(bytes, size)) return false;
+    const std::uint64_t riffEnd =
+        static_cast<std::uint64_t>(ReadLittleEndian32(bytes + 4)) + kChunkHeaderSize;
+    if (riffEnd > size) return false;
+    const DataChunk data = FindDataChunk(bytes, size);
+    return data.found && data.declared <= data.present;
+}
+
+bool WaveIsWhole(const std::vector<std::uint8_t>& fileBytes)
+{
+    return WaveIsWhole(fileBytes.data(), fileBytes.size());
 }

@@ -11,7 +11,17 @@
 
 enum class PauseAction { NoRecording, Pause, Resume };
 enum class SaveAction { NoRecording, Save };
-enum class SaveOutcome { DeviceFailed, NoSound, Saved };
+// How a save ended, as the dialog found text.wav afterwards.
+enum class SaveOutcome {
+    // Nothing was written: the device refused, or text.wav may not be replaced. The recording
+    // stays open for another save.
+    NotSaved,
+    // The recording ended without becoming text.wav: it held no sound, or what the device wrote
+    // was not kept whole.
+    Discarded,
+    // text.wav holds the new recording.
+    Saved,
+};
 
 class RecorderState {
 public:
@@ -29,12 +39,10 @@ public:
     // The save button; changes nothing until the save has finished.
     SaveAction SavePressed() const;
 
-    // The result of a save: it succeeds only when the device wrote the file
-    // and the file holds sound. When the device fails the recording stays
-    // open. A save without sound ends the recording (the dialog closes the
-    // device, which has stopped and holds the useless file), and the next
-    // start counts from 0.
-    SaveOutcome SaveFinished(bool deviceSucceeded, bool hasSound);
+    // The end of a save, once the teacher has been told: the count runs on
+    // behind "保存成功！" and stops only after it. A recording that ended,
+    // saved or not, counts from 0 at the next start.
+    void SaveFinished(SaveOutcome outcome);
 
     // The text of the elapsed box for one timer tick: the saved or paused
     // word, else the count, which then moves on.
@@ -63,3 +71,8 @@ private:
 // byte present in the file. Safe on truncated or foreign input.
 bool WaveHasSound(const std::uint8_t* bytes, std::size_t size);
 bool WaveHasSound(const std::vector<std::uint8_t>& fileBytes);
+
+// Whether a RIFF/WAVE file holds all it declares: every byte of its RIFF
+// chunk and of its "data" chunk. A save cut short (a full disk) is not.
+bool WaveIsWhole(const std::uint8_t* bytes, std::size_t size);
+bool WaveIsWhole(const std::vector<std::uint8_t>& fileBytes);

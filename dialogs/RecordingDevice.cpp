@@ -7,14 +7,15 @@ namespace {
 // Wine's wave driver answers a stop once its recording thread has left its
 // loop, but the thread still hands back its buffers and closes the wave input
 // for a moment after; a close in that moment frees what the thread is using,
-// and the board dies. A recording that is dropped gets that moment.
+// and the board dies. A save stops Wine's recording the same way. Every close
+// gets that moment.
 const DWORD kDriverSettleMs = 200;
 
 }  // namespace
 
 MCIERROR RecordingDevice::Open()
 {
-    Drop();
+    Close();
     MCI_OPEN_PARMSA open{};
     open.lpstrDeviceType = "waveaudio";
     open.lpstrElementName = "";  // a new, unnamed recording
@@ -47,16 +48,10 @@ MCIERROR RecordingDevice::Save(const char* path) const
 void RecordingDevice::Close()
 {
     if (!m_wDeviceID) return;
-    late::mciSendCommandA(m_wDeviceID, MCI_CLOSE, 0, 0);
-    m_wDeviceID = 0;
-}
-
-void RecordingDevice::Drop()
-{
-    if (!m_wDeviceID) return;
     late::mciSendCommandA(m_wDeviceID, MCI_STOP, MCI_WAIT, 0);
     ::Sleep(kDriverSettleMs);
-    Close();
+    late::mciSendCommandA(m_wDeviceID, MCI_CLOSE, 0, 0);
+    m_wDeviceID = 0;
 }
 
 std::string MciErrorText(MCIERROR error)

@@ -11,11 +11,11 @@
 class RecordingDevice {
 public:
     RecordingDevice() = default;
-    ~RecordingDevice() { Drop(); }
+    ~RecordingDevice() { Close(); }
     RecordingDevice(const RecordingDevice&) = delete;
     RecordingDevice& operator=(const RecordingDevice&) = delete;
 
-    // A new, unnamed recording; 0 or the MCI error. An open device is dropped
+    // A new, unnamed recording; 0 or the MCI error. An open device is closed
     // first.
     MCIERROR Open();
     // These return at once; the device records until told otherwise.
@@ -24,10 +24,9 @@ public:
     void Resume() const;
     // Writes the recording, recording or paused as it is; 0 or the MCI error.
     MCIERROR Save(const char* path) const;
-    // Closes the device as it is, after a save.
+    // Stops the device, then closes it: after a save (which has let go of
+    // the recording), or to end a recording nobody saved.
     void Close();
-    // Ends a recording nobody saved: the recording is stopped, then closed.
-    void Drop();
 
 private:
     MCIDEVICEID m_wDeviceID = 0;

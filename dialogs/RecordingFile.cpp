@@ -3,45 +3,82 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <string>
 
 #include "core/recorder_state.h"
+#include "core/save_temporary.h"
 #include "ui/file_bytes.h"
+#include "ui/file_handle.h"
+#include "ui/save_leftovers.h"
 
 namespace {
+
+const char kRecordingFolder[] = ".";
+const char kRecordingName[] = "text.wav";
 
 bool FileExists(const std::string& path)
 {
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// No file is replaceable; so is a file that is not read-only and that nobody holds without
+// sharing its deletion (another program, or this one's bell playing it).
+bool IsReplaceable(const char* path)
+{
+    const DWORD attributes = ::GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
+    const FileHandle probe(::CreateFileA(path, DELETE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         nullptr, OPEN_EXISTING, 0, nullptr));
+    return probe.Valid();
+}
+
+const std::uint8_t* BytesOf(const std::string& bytes)
+{
+    return reinterpret_cast<const std::uint8_t*>(bytes.data());
+}
+
 }  // namespace
 
-bool RecordingHasSound(const char* path)
+RecordingSave::RecordingSave()
+    : m_devicePath(std::string(kRecordingFolder) + "\\" +
+                   SaveTemporaryName(kRecordingName, ::GetCurrentProcessId()))
 {
-    std::string bytes;
-    if (ReadWholeFile(path, &bytes) != FileRead::Read) return false;
-    return WaveHasSound(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
-EarlierRecording::EarlierRecording(const char* path)
-    : m_path(path), m_asidePath(m_path + ".previous"), m_before(Before::NoFile)
+bool RecordingSave::Prepare() const
 {
-    if (!FileExists(m_path)) return;
-    const BOOL moved =
-        ::MoveFileExA(m_path.c_str(), m_asidePath.c_str(), MOVEFILE_REPLACE_EXISTING);
-    m_before = moved ? Before::SetAside : Before::CouldNotMove;
+    RemoveSaveLeftovers(kRecordingFolder, kRecordingName);
+    // One that stayed would pass for what the device writes.
+    if (FileExists(m_devicePath)) return false;
+    return IsReplaceable(kRecordingPath);
 }
 
-void EarlierRecording::PutBack()
+RecordingSave::Kept RecordingSave::Keep() const
 {
-    // A file that could not be moved aside may still be the earlier one.
-    if (m_before == Before::CouldNotMove) return;
-    ::DeleteFileA(m_path.c_str());
-    if (m_before == Before::SetAside) ::MoveFileA(m_asidePath.c_str(), m_path.c_str());
+    std::string recorded;
+    // A device may report a save that wrote nothing (Wine's, in a folder it cannot write).
+    if (ReadWholeFile(m_devicePath, &recorded) != FileRead::Read ||
+        !WaveIsWhole(BytesOf(recorded), recorded.size())) {
+        Discard();
+        return Kept::No;
+    }
+    if (!WaveHasSound(BytesOf(recorded), recorded.size())) {
+        Discard();
+        return Kept::NoSound;
+    }
+    if (!::MoveFileExA(m_devicePath.c_str(), kRecordingPath,
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        Discard();
+        return Kept::No;
+    }
+    std::string kept;
+    const bool isNew = ReadWholeFile(kRecordingPath, &kept) == FileRead::Read && kept == recorded;
+    return isNew ? Kept::Yes : Kept::No;
 }
 
-void EarlierRecording::Forget()
+bool RecordingSave::Discard() const
 {
-    if (m_before == Before::SetAside) ::DeleteFileA(m_asidePath.c_str());
+    ::DeleteFileA(m_devicePath.c_str());
+    return !FileExists(m_devicePath);
 }

@@ -33,12 +33,11 @@ void TellSettingsAccess(SettingsAccess access, const std::string& longPath)
     }
 }
 
-bool RefuseRestart(SettingsAccess access)
+void TellRestartRefusal(SuccessorStart start)
 {
-    if (access != SettingsAccess::PathTooLong) return false;
+    if (start == SuccessorStart::Started) return;
     CMyMessage notice;
-    notice.Show(kPathTooLongNotice);
-    return true;
+    notice.Show(start == SuccessorStart::PathTooLong ? kPathTooLongNotice : kRestartFailedNotice);
 }
 
 const char* SaveRefusalNotice(SaveResult result)

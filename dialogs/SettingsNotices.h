@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/settings_file.h"
+#include "ui/successor.h"
 
 // A save that failed.
 inline constexpr char kSettingsNotSavedNotice[] = "设置未能保存，\r\n请检查Text.ini。";
@@ -13,6 +14,9 @@ inline constexpr char kSettingsUnreadNotice[] =
 // The folder or the exe is too deep for the file functions the board uses.
 inline constexpr char kPathTooLongNotice[] =
     "文件夹路径太长，\r\n无法读写Text.ini。\r\n请把程序放到\r\n路径较短的文件夹。";
+// The system started no successor (the exe was renamed or moved while the board ran); the board
+// keeps counting.
+inline constexpr char kRestartFailedNotice[] = "程序未能重启，\r\n请关闭后重新打开。";
 
 // The notice for a save that wrote nothing.
 const char* SaveRefusalNotice(SaveResult result);
@@ -21,6 +25,5 @@ const char* SaveRefusalNotice(SaveResult result);
 // message box naming the file or exe whose path is too long and what to do.
 void TellSettingsAccess(SettingsAccess access, const std::string& longPath);
 
-// A board whose exe or folder is too deep to name cannot start its successor: it says so and
-// keeps running (true). Any other restarts, and reads the file afresh (false).
-bool RefuseRestart(SettingsAccess access);
+// Why the teacher's 重启 started no successor; nothing when it started one.
+void TellRestartRefusal(SuccessorStart start);

@@ -13,7 +13,7 @@
 #include "ui/icon.h"
 #include "ui/settings_file.h"
 
-class EarlierRecording;
+class RecordingSave;
 
 class CSound : public DialogBase {
 public:
@@ -51,7 +51,8 @@ private:
     void OnRecord();
     void OnPause();
     void OnSave();
-    void DropSoundlessRecording(EarlierRecording& earlier);
+    void OnDeviceSaveFailed(const RecordingSave& save, MCIERROR error);
+    void EndRecordingUnsaved(const std::string& notice);
     void FinishSave();
     void ShowElapsed();
     void Notify(const std::string& text);

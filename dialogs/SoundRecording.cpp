@@ -14,6 +14,9 @@ const char kSaved[] = "保存成功！";
 // Without a capture device the save reports success and writes a wave with
 // no sound in it; that must not become the bell.
 const char kNothingRecorded[] = "没有录到声音，请检查麦克风。";
+// text.wav is read-only or held, or the new recording could not take its
+// place whole.
+const char kRecordingNotSaved[] = "录音未能保存，\r\n请检查text.wav。";
 
 void SetButtonIcon(HWND button, const IconResource& icon)
 {
@@ -52,7 +55,7 @@ bool CSound::OpenRecorder()
 // behind and the count starts again.
 void CSound::OnRecord()
 {
-    if (m_recorder.MustCloseBeforeStart()) m_device.Drop();
+    if (m_recorder.MustCloseBeforeStart()) m_device.Close();
     ShowPauseIcon(m_iconPause);
     const bool opened = OpenRecorder();
     m_recorder.StartPressed(opened);
@@ -81,51 +84,72 @@ void CSound::OnPause()
     }
 }
 
-// The save goes to the device as it is, recording or paused. One the device
-// refuses leaves the recording open for a retry; its error text is shown as
-// the system words it, an empty one too. A save that holds no sound (no
-// capture device) ends the recording. Either way the earlier clip is back in
-// place and the dialog's sound file is unchanged.
+// The save goes to the device as it is, recording or paused, and counts only
+// once text.wav holds the new recording. A save refused before the device
+// wrote anything leaves the recording open for a retry, as does one the
+// device refuses (its error text is shown as the system words it, an empty
+// one too). Otherwise the device has let go of the recording, which ends
+// when it cannot become text.wav. Every way but success, the earlier clip
+// and the dialog's sound file stay as they were.
 void CSound::OnSave()
 {
     if (m_recorder.SavePressed() == SaveAction::NoRecording) {
         Notify(kNoRecording);
         return;
     }
-    EarlierRecording earlier(kRecordingPath);
-    const MCIERROR error = m_device.Save(kRecordingPath);
-    const bool hasSound = error == 0 && RecordingHasSound(kRecordingPath);
-    switch (m_recorder.SaveFinished(error == 0, hasSound)) {
-    case SaveOutcome::DeviceFailed:
-        earlier.PutBack();
-        Notify(MciErrorText(error));
+    const RecordingSave save;
+    if (!save.Prepare()) {
+        Notify(kRecordingNotSaved);
         return;
-    case SaveOutcome::NoSound:
-        DropSoundlessRecording(earlier);
+    }
+    const MCIERROR error = m_device.Save(save.DevicePath());
+    if (error) {
+        OnDeviceSaveFailed(save, error);
         return;
-    case SaveOutcome::Saved:
-        earlier.Forget();
+    }
+    // The device holds what it wrote until it closes.
+    m_device.Close();
+    switch (save.Keep()) {
+    case RecordingSave::Kept::Yes:
         FinishSave();
+        return;
+    case RecordingSave::Kept::NoSound:
+        EndRecordingUnsaved(kNothingRecorded);
+        return;
+    case RecordingSave::Kept::No:
+        EndRecordingUnsaved(kRecordingNotSaved);
         return;
     }
 }
 
-// The device holds the useless file open, so it is closed before the file
-// goes; the buttons stay armed for a new start.
-void CSound::DropSoundlessRecording(EarlierRecording& earlier)
+// A file the device wrote and still holds goes only with the recording.
+void CSound::OnDeviceSaveFailed(const RecordingSave& save, MCIERROR error)
 {
+    if (save.Discard()) {
+        Notify(MciErrorText(error));
+        m_recorder.SaveFinished(SaveOutcome::NotSaved);
+        return;
+    }
     m_device.Close();
-    ::KillTimer(m_hWnd, kElapsedTimer);
-    earlier.PutBack();
-    Notify(kNothingRecorded);
+    save.Discard();
+    EndRecordingUnsaved(MciErrorText(error));
 }
 
+// The buttons stay armed for a new start.
+void CSound::EndRecordingUnsaved(const std::string& notice)
+{
+    ::KillTimer(m_hWnd, kElapsedTimer);
+    Notify(notice);
+    m_recorder.SaveFinished(SaveOutcome::Discarded);
+}
+
+// The count runs on behind the notice and stops once the teacher has read it.
 void CSound::FinishSave()
 {
     Notify(kSaved);
+    m_recorder.SaveFinished(SaveOutcome::Saved);
     EnableRecorderButtons(false);
     m_strSoundFile = kRecordingPath;
-    m_device.Close();
     ::KillTimer(m_hWnd, kElapsedTimer);
     ShowSoundFile();
     ShowElapsed();
@@ -144,6 +168,6 @@ void CSound::OnTimer(UINT_PTR)
 // window.
 void CSound::OnDestroy()
 {
-    if (m_recorder.MustCloseOnDialogEnd()) m_device.Drop();
+    if (m_recorder.MustCloseOnDialogEnd()) m_device.Close();
     m_recorder.DialogClosed();
 }

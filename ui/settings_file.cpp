@@ -14,6 +14,7 @@
 #include "ui/file_bytes.h"
 #include "ui/file_handle.h"
 #include "ui/program_paths.h"
+#include "ui/save_leftovers.h"
 
 namespace {
 
@@ -40,35 +41,6 @@ std::string FileNameOf(const std::string& path)
 {
     const size_t slash = path.find_last_of("\\/");
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A process that cannot be opened for want of rights still runs.
-bool IsProcessRunning(DWORD id)
-{
-    HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, id);
-    if (!process) return ::GetLastError() != ERROR_INVALID_PARAMETER;
-    const bool running = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-    ::CloseHandle(process);
-    return running;
-}
-
-// The temporary files of saves that were killed half-way: only files named as a save names
-// them, and only those whose process has ended (or is this one, which saves one at a time), so
-// a save under way in another board keeps its file.
-void RemoveLeftovers(const std::string& folder, const std::string& fileName)
-{
-    WIN32_FIND_DATAA found{};
-    HANDLE search =
-        ::FindFirstFileA((folder + "\\" + SaveTemporaryPattern(fileName)).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    const DWORD self = ::GetCurrentProcessId();
-    do {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        const std::optional<uint32_t> owner = SaveTemporaryOwner(fileName, found.cFileName);
-        if (!owner || (*owner != self && IsProcessRunning(*owner))) continue;
-        ::DeleteFileA((folder + "\\" + found.cFileName).c_str());
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
 }
 
 // The attributes the teacher set on the file (hidden, system, archive), which the new file
@@ -102,7 +74,7 @@ bool WriteInOneStep(const std::string& path, const std::string& bytes, bool repl
 {
     const std::string folder = FolderOf(path);
     const std::string fileName = FileNameOf(path);
-    RemoveLeftovers(folder, fileName);
+    RemoveSaveLeftovers(folder, fileName);
     const std::string temporary =
         folder + "\\" + SaveTemporaryName(fileName, ::GetCurrentProcessId());
     if (!WriteTemporaryFile(temporary, bytes, TakenOverAttributes(path))) return false;

@@ -18,6 +18,8 @@
 
 namespace {
 
+const char kRestartFailedNotice[] = "程序未能重启，\r\n请关闭后重新打开。";
+
 // A new file as a board started in 2024 writes it, byte for byte (the
 // literal is GBK in the exe): written out here rather than computed from the
 // program's own table of defaults, so a wrong default cannot pass unnoticed.
@@ -300,6 +302,38 @@ TEST(BoardMenu, RestartStartsOneSuccessorAndTheOldBoardEnds)
         << ChildProcessNames(board.ProcessId());
     EXPECT_EQ("高考Taviro", ItemText(successor, IDC_TITLE))
         << "the successor reads the same Text.ini";
+}
+
+// Someone renames the exe while the board runs (a restore tool, a teacher tidying up): neither
+// 重启 nor midnight can start a successor. The same board counts on after each; 重启 says why,
+// midnight says nothing, for nobody is there to read it.
+TEST(BoardMenu, ABoardWhoseExeWasRenamedKeepsCountingThroughRestartAndMidnight)
+{
+    const std::string folder = FreshFolder("renamed");
+    WriteFileBytes(folder + "\\Text.ini",
+                   IniText({{KeyName(kAutoMotto), "0"}, {KeyName(kMode), "1"}}));
+    BoardOptions options;
+    options.exe = folder + "\\Taviro.exe";
+    ASSERT_TRUE(::CopyFileA(BoardExe().c_str(), options.exe.c_str(), FALSE));
+    Board board(folder, options);
+    ASSERT_TRUE(board.WaitForWindow());
+    ASSERT_TRUE(::MoveFileA(options.exe.c_str(), (folder + "\\Taviro-old.exe").c_str()));
+
+    PostCommand(board.Window(), ID_MENU_RESTART);
+    EXPECT_EQ(kRestartFailedNotice, sound_e2e::TakeNotice(board));
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "the board counts on";
+
+    CTime midnight;
+    CTime::FromLocal(2027, 5, 21, 0, 0, 0, &midnight);
+    const long long shift = OffsetTo(2027, 5, 20, 23, 59, 57);
+    const ClockShift beforeMidnight(shift);
+    ASSERT_TRUE(
+        WaitUntil([&] { return CTime::GetCurrentTime().Seconds() + shift > midnight.Seconds(); }));
+    EXPECT_TRUE(WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 2)) << "the board counts on";
+    EXPECT_FALSE(board.ReportIfDead());
+    EXPECT_TRUE(ChildProcessesOf(board.ProcessId()).empty()) << "no successor";
+    EXPECT_EQ(nullptr, FindDialog(board.ProcessId(), settings_e2e::kNoticeCaption))
+        << "nothing is told at midnight";
 }
 
 namespace {

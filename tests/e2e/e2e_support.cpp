@@ -25,7 +25,6 @@ std::string EnvOr(const char* name, const char* fallback)
 }
 
 std::string WorkRoot() { return EnvOr("TAVIRO_E2E_WORK", "C:\\taviro-e2e"); }
-std::string BoardExe() { return EnvOr("TAVIRO_EXE", "C:\\taviro\\Taviro.exe"); }
 
 // The environment of this process with a few values replaced, as a block.
 std::string EnvironmentBlock(const std::map<std::string, std::string>& overrides)
@@ -77,6 +76,8 @@ bool AnyBoardDead()
 }
 
 }  // namespace
+
+std::string BoardExe() { return EnvOr("TAVIRO_EXE", "C:\\taviro\\Taviro.exe"); }
 
 std::string FreshFolder(const std::string& name)
 {
@@ -190,13 +191,14 @@ Board::Board(const std::string& folder, const BoardOptions& options)
     overrides["no_proxy"] = "127.0.0.1";
     SetBoardClockOffset(options.clockOffset);
     std::string environment = EnvironmentBlock(overrides);
-    std::string commandLine = "\"" + BoardExe() + "\"";
+    const std::string exe = options.exe.empty() ? BoardExe() : options.exe;
+    std::string commandLine = "\"" + exe + "\"";
     for (const std::string& argument : options.arguments) commandLine += " \"" + argument + "\"";
     const std::string directory = options.workingFolder.empty() ? folder : options.workingFolder;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    ::CreateProcessA(BoardExe().c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
-                     &environment[0], directory.c_str(), &startup, &m_process);
+    ::CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, &environment[0],
+                     directory.c_str(), &startup, &m_process);
     LiveBoards().push_back(this);
 }
 

@@ -11,6 +11,8 @@
 
 // A fresh, empty folder for one test (Windows path, no trailing backslash).
 std::string FreshFolder(const std::string& name);
+// The built board's exe.
+std::string BoardExe();
 std::string ReadFileBytes(const std::string& path);
 // The names of the files in a folder, "." and ".." left out.
 std::vector<std::string> FilesIn(const std::string& folder);
@@ -48,6 +50,7 @@ struct BoardOptions {
     std::string proxy;                   // "" goes through the tests' own server
     std::vector<std::string> arguments;  // command-line arguments, each quoted
     std::string workingFolder;           // "" uses the board's folder
+    std::string exe;                     // "" runs the built board; else a copy of it
 };
 
 // One running board process. The destructor ends it if it still runs.

@@ -26,6 +26,62 @@ const char kMissingCard[] =
     "pcm.!default { type hw card 99 }\n"
     "ctl.!default { type hw card 99 }\n";
 
+// Sets (+) or clears (-) the immutable flag of a Unix path, as chattr does, through python3,
+// which both test roots have (the Debian 13 one has no chattr).
+const char kSetImmutable[] =
+    "import fcntl,os,struct,sys;"
+    "fd=os.open(sys.argv[2],os.O_RDONLY);"
+    "f=struct.unpack('i',fcntl.ioctl(fd,0x80086601,bytes(4)))[0];"
+    "fcntl.ioctl(fd,0x40086602,struct.pack('i',f|16 if sys.argv[1]=='+' else f&~16))";
+
+// Wine's own call; the folders of a run are under Z:, the root of the Unix file system.
+std::string UnixPathOf(const std::string& path)
+{
+    using UnixFileName = char*(CDECL*)(const WCHAR*);
+    const FARPROC address =
+        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+    const auto unixFileName = reinterpret_cast<UnixFileName>(reinterpret_cast<void*>(address));
+    if (!unixFileName) return "";
+    const std::wstring wide(path.begin(), path.end());
+    char* unixPath = unixFileName(wide.c_str());
+    if (!unixPath) return "";
+    const std::string copy = unixPath;
+    ::HeapFree(::GetProcessHeap(), 0, unixPath);
+    return copy;
+}
+
+// Wine starts a Linux program that a Windows one names, but tells nothing of how it ended.
+void RunImmutableFlag(char sign, const std::string& unixPath)
+{
+    std::string commandLine = std::string("Z:\\usr\\bin\\python3 -c \"") + kSetImmutable + "\" " +
+                              sign + " \"" + unixPath + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &process))
+        return;
+    ::WaitForSingleObject(process.hProcess, 10000);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+}
+
+// A file that can be opened for writing, or a folder in which a file can be created (and goes
+// again when it is closed).
+bool CanWrite(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    const bool folder =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    HANDLE file = folder ? ::CreateFileA((path + "\\immutable-probe").c_str(), GENERIC_WRITE, 0,
+                                         nullptr, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr)
+                         : ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                         OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(file);
+    return true;
+}
+
 HWND ClickForDialog(const Board& board, HWND owner, int button)
 {
     Click(owner, button);
@@ -178,6 +234,20 @@ void FileLock::Release()
 {
     if (m_file != INVALID_HANDLE_VALUE) ::CloseHandle(m_file);
     m_file = INVALID_HANDLE_VALUE;
+}
+
+Immutable::Immutable(const std::string& path) : m_path(path), m_unixPath(UnixPathOf(path))
+{
+    if (m_unixPath.empty()) return;
+    RunImmutableFlag('+', m_unixPath);
+    m_active = WaitUntil([&] { return !CanWrite(m_path); }, 10000);
+}
+
+Immutable::~Immutable()
+{
+    if (m_unixPath.empty()) return;
+    RunImmutableFlag('-', m_unixPath);
+    WaitUntil([&] { return CanWrite(m_path); }, 10000);
 }
 
 bool IsWaveWithSound(const std::string& bytes)

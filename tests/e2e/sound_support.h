@@ -64,6 +64,24 @@ private:
     HANDLE m_file;
 };
 
+// While it lives, the file or folder is immutable, as `chattr +i` makes it (on a file system
+// that allows it): nobody, root included, can change, rename or delete it, nor create anything
+// in the folder.
+class Immutable {
+public:
+    explicit Immutable(const std::string& path);
+    ~Immutable();
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+    // False when it could not be made immutable.
+    bool Active() const { return m_active; }
+
+private:
+    std::string m_path;
+    std::string m_unixPath;
+    bool m_active = false;
+};
+
 // Whether the bytes are a RIFF/WAVE file that holds sound.
 bool IsWaveWithSound(const std::string& bytes);
 // A small wave file of real sound, for an earlier recording.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,12 +23,23 @@ namespace {
 const char kNoRecording[] = "当前无录制";
 const char kSavedNotice[] = "保存成功！";
 const char kNothingRecorded[] = "没有录到声音，请检查麦克风。";
+const char kRecordingNotSaved[] = "录音未能保存，\r\n请检查text.wav。";
 const int kSettingControls[] = {IDC_SND_SCHEDULE, IDC_SND_RECORD_OWN, IDC_SND_USE_FILE,
                                 IDC_SND_HOUR,     IDC_SND_MINUTE,     IDC_SND_SECOND};
 const int kRecorderButtons[] = {IDC_SND_RECORD, IDC_SND_PAUSE, IDC_SND_SAVE};
 
 std::string SettingsFile(const std::string& folder) { return ReadFileBytes(folder + "\\Text.ini"); }
 std::string RecordingIn(const std::string& folder) { return folder + "\\text.wav"; }
+
+// What a save leaves in the board's folder: its files, sorted.
+std::vector<std::string> SortedFilesIn(const std::string& folder)
+{
+    std::vector<std::string> names = FilesIn(folder);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<std::string> kSettingsAndClip{"Text.ini", "text.wav"};
 
 // Waits until every control has the state (clicks arrive asynchronously),
 // then reports those that have not.
@@ -331,6 +343,7 @@ TEST_F(Recorder, SavedRecordingIsAWaveWithSoundThatOkMakesTheSoundFile)
         EXPECT_EQ("RIFF", wave.substr(0, 4));
         EXPECT_EQ("WAVE", wave.substr(8, 4));
         EXPECT_TRUE(IsWaveWithSound(wave)) << wave.size() << " bytes";
+        EXPECT_EQ(kSettingsAndClip, SortedFilesIn(m_folder)) << "no second file";
 
         ASSERT_NO_FATAL_FAILURE(CloseSoundDialog(c.button));
         if (c.writesTheRecording) {
@@ -365,7 +378,9 @@ TEST_F(Recorder, SaveWithoutACaptureDeviceKeepsTheEarlierSound)
         if (c.earlierRecording) {
             EXPECT_TRUE(SampleWave() == ReadFileBytes(RecordingIn(m_folder)));
         }
-        EXPECT_FALSE(FileExists(RecordingIn(m_folder) + ".previous"));
+        EXPECT_EQ(c.earlierRecording ? kSettingsAndClip : std::vector<std::string>{"Text.ini"},
+                  SortedFilesIn(m_folder))
+            << "no second file";
         Click(Sound(), IDC_SND_SAVE);
         EXPECT_EQ(kNoRecording, TakeNotice(*m_board)) << "the recording has ended";
 
@@ -374,34 +389,120 @@ TEST_F(Recorder, SaveWithoutACaptureDeviceKeepsTheEarlierSound)
     }
 }
 
-// The earlier clip is held open by another program, so the device can
-// neither replace nor move it: the device's own words are shown, the
-// recorder stays armed and the earlier clip stays as it was. Once the clip is
-// free, a new recording is saved over it. (Windows keeps the refused recording
-// going for a second save; Wine's device stops at every save and gives its
-// recording up when the save fails, so its second save has nothing to write.)
-TEST_F(Recorder, SaveTheDeviceRefusesShowsItsErrorAndKeepsTheEarlierClip)
+// The earlier clip is held open by another program, so nothing can replace
+// it: the save is refused before the device writes anything, the recorder
+// stays armed and the earlier clip stays as it was. Once the clip is free, a
+// new recording is saved over it.
+TEST_F(Recorder, SaveOverAClipAnotherProgramHoldsIsRefusedAndKeepsTheEarlierClip)
 {
     ASSERT_NO_FATAL_FAILURE(Open(With(SampleSettings(), "声音文件", kRecording)));
     WriteFileBytes(RecordingIn(m_folder), SampleWave());
     FileLock lock(RecordingIn(m_folder));
     ASSERT_NO_FATAL_FAILURE(StartRecording());
     Click(Sound(), IDC_SND_SAVE);
-    const std::string refusal = TakeNotice(*m_board);
-    EXPECT_TRUE(IsMciErrorText(refusal)) << refusal;
+    EXPECT_EQ(kRecordingNotSaved, TakeNotice(*m_board));
     ExpectEnabled(Sound(), kRecorderButtons, true, "still recording");
     EXPECT_TRUE(WaitForText(Sound(), IDC_SND_ELAPSED, "  2秒")) << "the count goes on";
     EXPECT_EQ(kRecording, ItemText(Sound(), IDC_SND_FILE_SHOWN));
 
     lock.Release();
     EXPECT_TRUE(SampleWave() == ReadFileBytes(RecordingIn(m_folder)));
-    EXPECT_FALSE(FileExists(RecordingIn(m_folder) + ".previous"));
+    EXPECT_EQ(kSettingsAndClip, SortedFilesIn(m_folder)) << "no second file";
 
-    Click(Sound(), IDC_SND_RECORD);
-    ASSERT_TRUE(WaitForText(Sound(), IDC_SND_ELAPSED, "  1秒"));
+    Click(Sound(), IDC_SND_SAVE);
+    EXPECT_EQ(kSavedNotice, TakeNotice(*m_board)) << "the same recording, saved once it can be";
+    EXPECT_TRUE(IsWaveWithSound(ReadFileBytes(RecordingIn(m_folder))));
+    EXPECT_EQ(kSettingsAndClip, SortedFilesIn(m_folder)) << "no second file";
+}
+
+enum class Guard { UnwritableFolder, UnwritableClip, ReadOnlyClip };
+
+struct UnreplaceableCase {
+    const char* what;
+    Guard guard;
+};
+
+// Where the new recording cannot take the earlier clip's place, the teacher is
+// told and the clip stays, byte for byte and read-only if it was: in a folder
+// nothing can be written to, and over a text.wav nobody may change (a restore
+// tool's lock), where the device said it had saved and the old clip stayed;
+// and over a read-only text.wav, which a save made writable and replaced. The
+// dialog keeps its sound file, and no second file is left.
+TEST_F(Recorder, ASaveThatCannotReplaceTheClipSaysSoAndKeepsTheEarlierOne)
+{
+    const UnreplaceableCase cases[] = {{"unwritable folder", Guard::UnwritableFolder},
+                                       {"unwritable text.wav", Guard::UnwritableClip},
+                                       {"read-only text.wav", Guard::ReadOnlyClip}};
+    for (const UnreplaceableCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Open(With(SampleSettings(), "声音文件", kRecording), "kept"));
+        const std::string clip = RecordingIn(m_folder);
+        WriteFileBytes(clip, SampleWave());
+        const bool readOnly = c.guard == Guard::ReadOnlyClip;
+        if (readOnly) {
+            ASSERT_TRUE(::SetFileAttributesA(clip.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        ASSERT_NO_FATAL_FAILURE(StartRecording());
+        std::unique_ptr<Immutable> immutable;
+        if (!readOnly) {
+            immutable =
+                std::make_unique<Immutable>(c.guard == Guard::UnwritableFolder ? m_folder : clip);
+            ASSERT_TRUE(immutable->Active());
+        }
+        Click(Sound(), IDC_SND_SAVE);
+        const std::string told = TakeNotice(*m_board);
+        if (c.guard == Guard::UnwritableFolder) {
+            // The device's own words, or the board's when the device said it saved.
+            EXPECT_TRUE(told == kRecordingNotSaved || IsMciErrorText(told)) << told;
+        } else {
+            EXPECT_EQ(kRecordingNotSaved, told);
+        }
+        EXPECT_EQ(kRecording, ItemText(Sound(), IDC_SND_FILE_SHOWN));
+        EXPECT_TRUE(SampleWave() == ReadFileBytes(clip)) << "the earlier clip is kept";
+        EXPECT_EQ(readOnly ? DWORD{FILE_ATTRIBUTE_READONLY} : 0u,
+                  ::GetFileAttributesA(clip.c_str()) & FILE_ATTRIBUTE_READONLY);
+        EXPECT_EQ(kSettingsAndClip, SortedFilesIn(m_folder)) << "no second file";
+        immutable.reset();
+        ASSERT_NO_FATAL_FAILURE(CloseSoundDialog(IDCANCEL));
+    }
+}
+
+// A save killed half-way (a power cut) left its file; the next save takes it
+// away.
+TEST_F(Recorder, TheLeftoverOfAKilledSaveGoesWithTheNextSave)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SampleSettings()));
+    const std::string leftover =
+        RecordingIn(m_folder) + ".Taviro-save-" + std::to_string(m_board->ProcessId()) + ".tmp";
+    WriteFileBytes(leftover, SampleWave());
+    ASSERT_NO_FATAL_FAILURE(StartRecording());
     Click(Sound(), IDC_SND_SAVE);
     EXPECT_EQ(kSavedNotice, TakeNotice(*m_board));
-    EXPECT_TRUE(IsWaveWithSound(ReadFileBytes(RecordingIn(m_folder))));
+    EXPECT_FALSE(SampleWave() == ReadFileBytes(RecordingIn(m_folder))) << "the new recording";
+    EXPECT_EQ(kSettingsAndClip, SortedFilesIn(m_folder));
+}
+
+// The count runs on behind "保存成功！", as the recording did until the save;
+// the box says "保存" once the teacher has read the notice.
+TEST_F(Recorder, TheElapsedBoxCountsOnWhileTheSavedNoticeIsUp)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(SampleSettings()));
+    ASSERT_NO_FATAL_FAILURE(StartRecording());
+    ASSERT_TRUE(WaitForText(Sound(), IDC_SND_ELAPSED, "  1秒"));
+    Click(Sound(), IDC_SND_SAVE);
+    HWND notice = settings_e2e::WaitForWindowOf(*m_board, settings_e2e::kNoticeCaption);
+    ASSERT_NE(nullptr, notice);
+    EXPECT_EQ(kSavedNotice, ItemText(notice, IDC_MSG_TEXT));
+    const std::string first = ItemText(Sound(), IDC_SND_ELAPSED);
+    EXPECT_NE(std::string::npos, first.find("秒")) << first;
+    EXPECT_TRUE(WaitUntil([&] { return ItemText(Sound(), IDC_SND_ELAPSED) != first; }, 5000));
+    const std::string later = ItemText(Sound(), IDC_SND_ELAPSED);
+    EXPECT_NE(std::string::npos, later.find("秒")) << later;
+    EXPECT_TRUE(::IsWindowVisible(notice)) << "the notice is still up";
+
+    settings_e2e::PressEscape(notice);
+    ASSERT_TRUE(settings_e2e::WaitUntilGone(notice));
+    EXPECT_TRUE(WaitForText(Sound(), IDC_SND_ELAPSED, "保存"));
 }
 
 TEST_F(Recorder, AfterASaveWhilePausedTheNextRecordingStartsUnpausedFromZero)

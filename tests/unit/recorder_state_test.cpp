@@ -13,10 +13,22 @@ enum class Press {
     StartFails,
     PauseButton,
     SaveOk,
-    SaveDeviceFails,
-    SaveWithoutSound,
+    SaveNotWritten,
+    SaveDiscarded,
     CloseDialog
 };
+
+SaveOutcome OutcomeOf(Press press)
+{
+    switch (press) {
+    case Press::SaveOk:
+        return SaveOutcome::Saved;
+    case Press::SaveDiscarded:
+        return SaveOutcome::Discarded;
+    default:
+        return SaveOutcome::NotSaved;
+    }
+}
 
 // Presses a button the way the sound dialog does and names what it did.
 std::string Apply(RecorderState* recorder, Press press)
@@ -47,15 +59,8 @@ std::string Apply(RecorderState* recorder, Press press)
         break;
     }
     if (recorder->SavePressed() == SaveAction::NoRecording) return "no recording";
-    switch (recorder->SaveFinished(press != Press::SaveDeviceFails, press == Press::SaveOk)) {
-    case SaveOutcome::DeviceFailed:
-        return "device failed";
-    case SaveOutcome::NoSound:
-        return "no sound";
-    case SaveOutcome::Saved:
-        return "saved";
-    }
-    return "?";
+    recorder->SaveFinished(OutcomeOf(press));
+    return "save";
 }
 
 struct Flags {
@@ -114,16 +119,16 @@ const Transition kTransitions[] = {
     {From::Idle, Press::SaveOk, "no recording", kIdle},
     {From::Idle, Press::CloseDialog, "nothing", kIdle},
     {From::Recording, Press::PauseButton, "pause", kPaused},
-    {From::Recording, Press::SaveOk, "saved", kSaved},
-    {From::Recording, Press::SaveDeviceFails, "device failed", kRecording},
-    {From::Recording, Press::SaveWithoutSound, "no sound", kIdle},
+    {From::Recording, Press::SaveOk, "save", kSaved},
+    {From::Recording, Press::SaveNotWritten, "save", kRecording},
+    {From::Recording, Press::SaveDiscarded, "save", kIdle},
     {From::Recording, Press::StartOk, "close, open", kRecording},
     {From::Recording, Press::StartFails, "close, open", kIdle},
     {From::Recording, Press::CloseDialog, "close", kIdle},
     {From::Paused, Press::PauseButton, "resume", kRecording},
-    {From::Paused, Press::SaveOk, "saved", kSavedWhilePaused},
-    {From::Paused, Press::SaveDeviceFails, "device failed", kPaused},
-    {From::Paused, Press::SaveWithoutSound, "no sound", kClosedWhilePaused},
+    {From::Paused, Press::SaveOk, "save", kSavedWhilePaused},
+    {From::Paused, Press::SaveNotWritten, "save", kPaused},
+    {From::Paused, Press::SaveDiscarded, "save", kClosedWhilePaused},
     {From::Paused, Press::StartOk, "close, open", kRecording},
     {From::Paused, Press::CloseDialog, "close", kClosedWhilePaused},
     {From::Saved, Press::PauseButton, "no recording", kSaved},
@@ -144,8 +149,9 @@ TEST(RecorderState, FollowsTheRecorderStateTable)
 }
 
 // Script letters: S start, T timer tick (shows a text), P pause button,
-// V save with sound, N save without sound, C dialog closes, O dialog opens
-// again.
+// V save kept, its notice read at once, K save kept with its notice still up,
+// R the notice read, N save discarded, F save that wrote nothing, C dialog
+// closes, O dialog opens again.
 struct ElapsedCase {
     const char* script;
     const char* shown;  // the texts of the ticks and saves, joined by "|"
@@ -160,6 +166,9 @@ const ElapsedCase kElapsedCases[] = {
     {"STTCOST", "  0秒|  1秒|  0秒"},
     {"STVCOT", "  0秒|保存|保存"},
     {"STTNST", "  0秒|  1秒|  0秒"},
+    {"STTKTTR", "  0秒|  1秒|  2秒|  3秒|保存"},
+    {"SPTKTR", "暂停|暂停|保存"},
+    {"STTFTT", "  0秒|  1秒|  2秒|  3秒"},
 };
 
 std::string RunScript(const char* script)
@@ -182,8 +191,18 @@ std::string RunScript(const char* script)
             Apply(&recorder, Press::SaveOk);
             show(recorder.ShowElapsed());
             break;
+        case 'K':
+            EXPECT_EQ(recorder.SavePressed(), SaveAction::Save);
+            break;
+        case 'R':
+            recorder.SaveFinished(SaveOutcome::Saved);
+            show(recorder.ShowElapsed());
+            break;
         case 'N':
-            Apply(&recorder, Press::SaveWithoutSound);
+            Apply(&recorder, Press::SaveDiscarded);
+            break;
+        case 'F':
+            Apply(&recorder, Press::SaveNotWritten);
             break;
         case 'C':
             Apply(&recorder, Press::CloseDialog);
@@ -311,5 +330,41 @@ TEST(WaveHasSound, FindsSoundDataAndSurvivesBrokenFiles)
 }
 
 TEST(WaveHasSound, NoBufferMeansNoSound) { EXPECT_FALSE(WaveHasSound(nullptr, 44)); }
+
+struct WholeCase {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool whole;
+};
+
+std::vector<WholeCase> WholeCases()
+{
+    const auto fmt = Chunk("fmt ", 16, 16);
+    const auto second = Riff("WAVE", {fmt, Chunk("data", 11025, 11025)});
+    auto riffTooLong = second;
+    riffTooLong[4] += 2;
+    return {
+        {"empty wave", Riff("WAVE", {fmt, Chunk("data", 0, 0)}), true},
+        {"one second of sound", second, true},
+        {"odd chunk before the data", Riff("WAVE", {fmt, Chunk("LIST", 5, 6), Chunk("data", 4, 4)}),
+         true},
+        {"sound cut short", Riff("WAVE", {fmt, Chunk("data", 4000, 100)}), false},
+        {"cut after the data header", Riff("WAVE", {fmt, Chunk("data", 4000, 0)}), false},
+        {"file cut inside the data", Cut(second, second.size() - 1), false},
+        {"RIFF longer than the file", riffTooLong, false},
+        {"no data chunk", Riff("WAVE", {fmt}), false},
+        {"cut inside the format", Cut(second, 30), false},
+        {"no bytes", {}, false},
+        {"RIFF but not WAVE", Riff("AVI ", {fmt, Chunk("data", 4, 4)}), false},
+    };
+}
+
+TEST(WaveIsWhole, HoldsEveryByteItDeclares)
+{
+    for (const WholeCase& c : WholeCases()) {
+        EXPECT_EQ(WaveIsWhole(c.bytes), c.whole) << c.what;
+    }
+    EXPECT_FALSE(WaveIsWhole(nullptr, 44));
+}
 
 }  // namespace
