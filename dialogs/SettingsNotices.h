@@ -1,6 +1,8 @@
 // What the board and its dialogs tell the teacher about the settings file: at start, and when
 // they refuse to write it or to restart.
 #pragma once
+#include <windows.h>
+
 #include <string>
 
 #include "ui/settings_file.h"
@@ -20,6 +22,14 @@ const char* SaveRefusalNotice(SaveResult result);
 // Nothing for a usable file; the program's notice for a file that could not be read; a
 // message box naming the file or exe whose path is too long and what to do.
 void TellSettingsAccess(SettingsAccess access, const std::string& longPath);
+
+// A dialog whose own reading, as it opened, found the file unreadable says so as soon as it
+// shows, in the board's words: it shows the defaults, and its save writes nothing. Its opening
+// calls TellReadingOnceShown, which posts it kTellReadingMessage when there is something to
+// tell; its handler of that message calls TellUnreadFile. A folder too deep was told at start.
+inline constexpr UINT kTellReadingMessage = WM_APP + 3;
+void TellReadingOnceShown(HWND dialog, SettingsAccess access);
+void TellUnreadFile();
 
 // A board whose exe or folder is too deep to name cannot start its successor: it says so and
 // keeps running (true). Any other restarts, and reads the file afresh (false).

@@ -486,6 +486,61 @@ TEST_F(SettingsDialog, SoundButtonOpensTheSoundDialog)
     EXPECT_TRUE(::IsWindowVisible(dialog_));
 }
 
+namespace {
+
+int SettingsDialogsOf(DWORD processId)
+{
+    int count = 0;
+    for (HWND window : TopWindowsOf(processId))
+        if (::IsWindowVisible(window) && WindowText(window) == kSettingsCaption) ++count;
+    return count;
+}
+
+// Chooses 设置, the first item, in the menu a real right click on the board's icon opens.
+bool ChooseSettingsFromTheIconsMenu(const Board& board)
+{
+    if (!RealRightClickOnFirstTrayIcon()) return false;
+    const DWORD id = board.ProcessId();
+    HWND menu = WaitFor([id] { return PopupMenuOf(id); }, 10000);
+    if (!menu) return false;
+    const RECT area = WindowRectOf(menu);
+    const POINT firstItem{(area.left + area.right) / 2, area.top + (area.bottom - area.top) / 10};
+    return RealClickAt(firstItem) && WaitUntilGone(menu);
+}
+
+}  // namespace
+
+// The icon's menu still works while the settings dialog is open. Its 设置 opens no second
+// dialog, whose later save would put back what the first one saved: it brings the open one to
+// the front, or the sound dialog that one has open.
+TEST_F(SettingsDialog, SettingsFromTheIconsMenuBringsTheOpenDialogToTheFront)
+{
+    Open();
+    ASSERT_TRUE(WaitForIconInTray(*board_));
+    const DWORD id = board_->ProcessId();
+    ASSERT_TRUE(ChooseSettingsFromTheIconsMenu(*board_));
+    EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == dialog_; }))
+        << "brought to the front";
+    EXPECT_EQ(1, SettingsDialogsOf(id));
+
+    Click(dialog_, IDC_SET_SOUND);
+    HWND sound = WaitForWindowOf(*board_, kSoundCaption);
+    ASSERT_TRUE(sound);
+    ASSERT_TRUE(ChooseSettingsFromTheIconsMenu(*board_));
+    EXPECT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == sound; }))
+        << "the sound dialog it has open";
+    EXPECT_EQ(1, SettingsDialogsOf(id));
+    PressEscape(sound);
+    ASSERT_TRUE(WaitUntilGone(sound));
+
+    SetItemText(dialog_, IDC_SET_TITLE, "期末");
+    HWND notice = Save();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ("期末", Value("标题"));
+    FinishSave(notice);
+    EXPECT_EQ(0, SettingsDialogsOf(id)) << "none left to save over it";
+}
+
 // --- Colour boxes ----------------------------------------------------------
 
 struct ColourCase {
