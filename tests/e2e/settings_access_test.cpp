@@ -268,7 +268,8 @@ bool MakeEndlessFile(const std::string& path)
         return false;
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
-    return WaitUntil([&] { return FileExists(path); }, 10000);
+    const std::string folder = path.substr(0, path.find_last_of('\\'));
+    return WaitUntil([&] { return !FilesIn(folder).empty(); }, 10000);
 }
 
 }  // namespace
