@@ -174,9 +174,10 @@ TEST(SettingsAccess, AFileHeldForAMomentIsReadOnceFree)
 }
 
 // A hold that begins while the settings dialog is open: the sound dialog opened meanwhile waits
-// for the file as the start does, then says it could not read it and shows the defaults. Its OK
-// writes nothing, also once the hold has ended, and the settings dialog's save, which rests on
-// its own reading, keeps every byte: the teacher's bell is not wiped.
+// for the file as the start does, and reads it once a short hold has ended. After a longer one
+// it says it could not read it and shows the defaults; its OK writes nothing, also once the
+// hold has ended, and the settings dialog's save, which rests on its own reading, keeps every
+// byte: the teacher's bell is not wiped.
 TEST(SettingsAccess, AHoldThatBeginsWhileADialogIsOpenCostsNoSetting)
 {
     const std::string folder = FreshFolder("held-later");
@@ -192,6 +193,21 @@ TEST(SettingsAccess, AHoldThatBeginsWhileADialogIsOpenCostsNoSetting)
     HWND settings = OpenSettingsDialog(board);
     ASSERT_TRUE(settings);
     EXPECT_EQ("老师的格言", ItemText(settings, IDC_SET_OWN_MOTTO)) << "read while free";
+    {
+        HeldFile held(path);
+        ASSERT_TRUE(held.Holding());
+        Click(settings, IDC_SET_SOUND);
+        Pause(1000);
+        ASSERT_TRUE(held.Release());
+        HWND sound = WaitForWindowOf(board, sound_e2e::kSoundCaption);
+        ASSERT_TRUE(sound);
+        EXPECT_EQ("7", ItemText(sound, IDC_SND_HOUR)) << "read once the short hold ended";
+        const DWORD id = board.ProcessId();
+        EXPECT_FALSE(WaitFor([id] { return FindDialog(id, kNoticeCaption); }, 2000))
+            << "nothing to tell";
+        PressEscape(sound);
+        ASSERT_TRUE(WaitUntilGone(sound));
+    }
     {
         HeldFile held(path);
         ASSERT_TRUE(held.Holding());
