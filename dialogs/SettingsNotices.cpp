@@ -16,6 +16,17 @@ std::string LongPathMessage(const std::string& longPath)
 
 }  // namespace
 
+void TellReadingOnceShown(HWND dialog, SettingsAccess access)
+{
+    if (access == SettingsAccess::Unreadable) ::PostMessageA(dialog, kTellReadingMessage, 0, 0);
+}
+
+void TellUnreadFile()
+{
+    CMyMessage notice;
+    notice.Show(kSettingsUnreadNotice);
+}
+
 void TellSettingsAccess(SettingsAccess access, const std::string& longPath)
 {
     switch (access) {
@@ -29,17 +40,6 @@ void TellSettingsAccess(SettingsAccess access, const std::string& longPath)
                       MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
         return;
     }
-}
-
-void TellReadingOnceShown(HWND dialog, SettingsAccess access)
-{
-    if (access == SettingsAccess::Unreadable) ::PostMessageA(dialog, kTellReadingMessage, 0, 0);
-}
-
-void TellUnreadFile()
-{
-    CMyMessage notice;
-    notice.Show(kSettingsUnreadNotice);
 }
 
 bool RefuseRestart(SettingsAccess access)
