@@ -20,6 +20,8 @@
 #include "ui/settings_file.h"
 #include "ui/successor.h"
 
+class CSetting;
+
 class CTaviroDlg : public DialogBase {
 public:
     CTaviroDlg();
@@ -99,6 +101,8 @@ private:
     // Whether the file the board read may be written: not after a failed read, nor in a folder
     // too deep to name.
     SettingsAccess m_settingsAccess = SettingsAccess::Usable;
+    // The settings dialog while it is open, so that 设置 opens no second one.
+    CSetting* m_openSettings = nullptr;
     CTime m_tmTarget;
     std::string m_strMotto;         // the motto block: today's sentence or the typed one, signed
     std::string m_strBoardText[4];  // exchanged with the digit boards; they stay empty

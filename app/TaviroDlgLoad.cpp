@@ -7,13 +7,6 @@
 #include "dialogs/SettingsNotices.h"
 #include "ui/settings_file.h"
 
-namespace {
-
-// A scanner or a sync tool holds a file for a moment; a few seconds cover that.
-const unsigned kReadPatienceMs = 3000;
-
-}  // namespace
-
 // The whole file appears at once, or not at all; a file that another board wrote meanwhile
 // stays as it is. When nothing can be written, the board still shows its defaults. A folder
 // too deep to name gets nothing, rather than a file somewhere else.
@@ -26,7 +19,7 @@ BOOL CTaviroDlg::WriteDefaultSettings(std::string path)
 
 void CTaviroDlg::LoadSettings()
 {
-    const LoadedSettings loaded = ReadSettingsFile(kReadPatienceMs);
+    const LoadedSettings loaded = ReadSettingsFile();
     m_settings = loaded.settings;
     m_settingsAccess = loaded.access;
     TellSettingsAccess(loaded.access, loaded.longPath);

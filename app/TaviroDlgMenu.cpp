@@ -38,17 +38,20 @@ void CTaviroDlg::TrackBoardMenu(POINT screenPoint, UINT flags)
     ::TrackPopupMenu(menu.Popup(0), flags, screenPoint.x, screenPoint.y, 0, m_hWnd, nullptr);
 }
 
+// One settings dialog at a time: the icon's menu still works while one is open, and of two,
+// the later save would put back what the earlier one saved. 设置 then brings the open one (or
+// the dialog it has open in turn) to the front.
 void CTaviroDlg::OnMenuSettings()
 {
-    // The dialog shows the file as it is now, which may differ from what the board read at start.
-    // A file this board or this opening could not read is not written.
-    const LoadedSettings file = ReadSettingsFile();
-    const SettingsAccess access =
-        m_settingsAccess != SettingsAccess::Usable ? m_settingsAccess : file.access;
-    CSetting settings(
-        file.settings, m_settings.playSound, [] { return ReadSettingsFile().settings; },
-        SaverFor(access));
+    if (m_openSettings) {
+        ::SetForegroundWindow(::GetLastActivePopup(m_openSettings->GetSafeHwnd()));
+        return;
+    }
+    // Each dialog reads the file as it opens; a file this board could not read is not written.
+    CSetting settings(m_settings.playSound, ReadSettingsFile, SaverFor(m_settingsAccess));
+    m_openSettings = &settings;
     settings.DoModal();
+    m_openSettings = nullptr;
 }
 
 void CTaviroDlg::OnMenuAbout()

@@ -145,11 +145,18 @@ std::string WithValue(const std::string& text, const std::string& section, const
 
 }  // namespace
 
+// CR and LF are never the trail byte of a GBK character, so the cut never splits one.
+std::string OneLineValue(const std::string& value)
+{
+    return value.substr(0, value.find_first_of("\r\n"));
+}
+
 std::string IniTextWith(const std::string& text, const std::string& section,
                         const KeyValueList& values)
 {
     std::string result = text;
-    for (const auto& [key, value] : values) result = WithValue(result, section, key, value);
+    for (const auto& [key, value] : values)
+        result = WithValue(result, section, key, OneLineValue(value));
     return result;
 }
 

@@ -6,6 +6,11 @@
 #include <utility>
 #include <vector>
 
+// A value as one line can hold it: cut at its first carriage return or line feed, as a paste
+// into a one-line box is cut. Written whole, the rest would become lines of their own, and a
+// "[name]" among them a section that takes every key written after it.
+std::string OneLineValue(const std::string& value);
+
 // Keys and their values, in the order they are to be written.
 using KeyValueList = std::vector<std::pair<std::string, std::string>>;
 
@@ -15,6 +20,7 @@ using KeyValueList = std::vector<std::pair<std::string, std::string>>;
 // last line; a section the file lacks is added at its end. Every other byte of the file stays
 // as it was, so a hand-written comment or a key of an older build survives a save. From an
 // empty text this gives "[section]\r\n" followed by one "key=value\r\n" per key, in order.
+// Each value is written as one line (OneLineValue).
 // Names compare as the profile functions compare them: blanks around a key do not count, and
 // ASCII letters match in either case (a double-byte character only itself).
 std::string IniTextWith(const std::string& text, const std::string& section,

@@ -24,8 +24,9 @@ struct TickEvents {
 };
 
 // The longest step from one tick to the next that still counts as a late tick: a tick is
-// delayed a few seconds on a busy PC or while a save waits up to 3 s for a held Text.ini, while
-// a clock set forward by a minute or more is no tick of the board's and must ring nothing.
+// delayed a few seconds on a busy PC, or while a dialog's opening or save waits up to 3 s for a
+// Text.ini another program holds, while a clock set forward by a minute or more is no tick of
+// the board's and must ring nothing.
 inline constexpr int64_t kLateTickSeconds = 10;
 
 // Decides, tick by tick, whether the midnight restart and the scheduled sound are due.

@@ -74,8 +74,9 @@ StoredSetting SettingsDocument::Reader() const
 
 void SettingsDocument::Set(SettingKey key, const std::string& ansiValue)
 {
-    if (Value(key) == ansiValue) return;
-    m_text = IniTextWith(m_text, SectionName(), {{InForm(KeyName(key)), InForm(ansiValue)}});
+    const std::string value = OneLineValue(ansiValue);
+    if (Value(key) == value) return;
+    m_text = IniTextWith(m_text, SectionName(), {{InForm(KeyName(key)), InForm(value)}});
     ReadEntries();
 }
 

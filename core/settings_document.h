@@ -36,7 +36,8 @@ public:
 
     // Sets a key to a value given in the ANSI code page. A key whose value already reads so
     // keeps its bytes as they are (a value cut for reading, a character GBK lacks, quotes);
-    // any other gets its line, or a new one at the end of the section.
+    // any other gets its line, or a new one at the end of the section. A value is written up to
+    // its first line break (OneLineValue), so the file keeps one section with every key in it.
     void Set(SettingKey key, const std::string& ansiValue);
 
     // The whole file, in its form, with its mark.

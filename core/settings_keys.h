@@ -13,6 +13,10 @@ struct BoardSettings;
 inline constexpr const char kSettingsPath[] = "./Text.ini";
 inline constexpr const char kSettingsSection[] = "屏幕计时器";
 
+// The largest file read as a settings file: far above any real one (26 keys of a line each),
+// far below what a 32-bit board can hold in memory. A larger one is not read, nor written over.
+inline constexpr size_t kLargestSettingsFile = 16 * 1024 * 1024;
+
 // The keys in the order the defaults writer writes them.
 enum SettingKey {
     kTitle,

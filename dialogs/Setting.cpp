@@ -3,16 +3,16 @@
 #include <utility>
 
 #include "core/picture_table.h"
+#include "dialogs/SettingsNotices.h"
 #include "resource.h"
 #include "ui/combo_box.h"
 #include "ui/data_exchange.h"
 
-CSetting::CSetting(const BoardSettings& settings, bool boardPlaysSound, SettingsSource read,
-                   SettingsSaver save)
+CSetting::CSetting(bool boardPlaysSound, SettingsSource read, SettingsSaver save)
     : DialogBase(IDD_SETTING),
-      m_settings(settings),
+      m_read(std::move(read)),
       m_save(std::move(save)),
-      m_dlgSound(boardPlaysSound, std::move(read), m_save)
+      m_dlgSound(boardPlaysSound, m_read, m_save)
 {
 }
 
@@ -48,9 +48,13 @@ void CSetting::DoDataExchange(DataExchange& dx)
     dx.Text(IDC_SET_MOTTO_HEADING, m_strMottoHeading);
 }
 
+// The dialog shows the file as it is now, which may differ from what the board read at start.
 BOOL CSetting::OnInitDialog()
 {
     DialogBase::OnInitDialog();
+    const LoadedSettings file = m_read();
+    m_settings = file.settings;
+    m_access = file.access;
     FillChoiceLists();
     ReadTargetMoment();
     ReadFlagsAndTexts();
@@ -60,8 +64,16 @@ BOOL CSetting::OnInitDialog()
     FillFontLists();
     ShowSoundIcon();
     UpdateData(FALSE);
+    TellReadingOnceShown(m_hWnd, m_access);
     // The dialog leaves the focus where the system puts it.
     return FALSE;
+}
+
+INT_PTR CSetting::OnMessage(UINT message, WPARAM, LPARAM, bool& handled)
+{
+    handled = message == kTellReadingMessage;
+    if (handled) TellUnreadFile();
+    return 0;
 }
 
 // The saved title and strip colour come first and are selected, so each shows

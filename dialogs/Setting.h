@@ -1,6 +1,6 @@
 // The settings dialog: everything the board shows except the sound. It shows
-// the record it is given and hands the edited one on at save; the board picks
-// the new values up at its next start.
+// the record as the file holds it when it opens and hands the edited one on at
+// save; the board picks the new values up at its next start.
 #pragma once
 #include <windows.h>
 
@@ -19,10 +19,9 @@
 
 class CSetting : public DialogBase {
 public:
-    // The sound dialog it opens reads its settings through `read` and shows the board's play
-    // flag.
-    CSetting(const BoardSettings& settings, bool boardPlaysSound, SettingsSource read,
-             SettingsSaver save);
+    // It reads the file through `read` as it opens, and so does the sound dialog it opens, which
+    // shows the board's play flag; each hands its save to `save` with its own reading's access.
+    CSetting(bool boardPlaysSound, SettingsSource read, SettingsSaver save);
     ~CSetting() override;
 
 protected:
@@ -32,6 +31,7 @@ protected:
     void OnOK() override;
     bool OnCommand(int id, int notifyCode, HWND control) override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
     void BindControls();
@@ -77,8 +77,10 @@ private:
     // Run at logon (SettingRunKey.cpp)
     void SetRunAtStartup(bool wanted);
 
-    BoardSettings m_settings;
+    const SettingsSource m_read;
     const SettingsSaver m_save;
+    BoardSettings m_settings;  // as read at this opening
+    SettingsAccess m_access = SettingsAccess::Usable;
 
     COLORREF m_crTitle = 0;
     COLORREF m_crDisplay = 0;

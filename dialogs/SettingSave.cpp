@@ -26,7 +26,7 @@ void CSetting::OnOK()
     }
     const BoardSettings edited = EditedSettings();
     // Nothing was written: the dialog stays open with what the user typed.
-    const SaveResult saved = m_save(edited, KeyGroup::SettingsDialog);
+    const SaveResult saved = m_save(edited, KeyGroup::SettingsDialog, m_access);
     if (saved != SaveResult::Saved) {
         m_dlgMessage.Show(SaveRefusalNotice(saved));
         return;

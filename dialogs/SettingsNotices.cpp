@@ -16,16 +16,25 @@ std::string LongPathMessage(const std::string& longPath)
 
 }  // namespace
 
+void TellReadingOnceShown(HWND dialog, SettingsAccess access)
+{
+    if (access == SettingsAccess::Unreadable) ::PostMessageA(dialog, kTellReadingMessage, 0, 0);
+}
+
+void TellUnreadFile()
+{
+    CMyMessage notice;
+    notice.Show(kSettingsUnreadNotice);
+}
+
 void TellSettingsAccess(SettingsAccess access, const std::string& longPath)
 {
     switch (access) {
     case SettingsAccess::Usable:
         return;
-    case SettingsAccess::Unreadable: {
-        CMyMessage notice;
-        notice.Show(kSettingsUnreadNotice);
+    case SettingsAccess::Unreadable:
+        TellUnreadFile();
         return;
-    }
     case SettingsAccess::PathTooLong:
         ::MessageBoxA(nullptr, LongPathMessage(longPath).c_str(), "Taviro",
                       MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);

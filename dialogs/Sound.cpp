@@ -48,13 +48,23 @@ BOOL CSound::OnInitDialog()
     ShowButtonIcons();
     UpdateData(FALSE);
     m_recorder.DialogOpened();
+    TellReadingOnceShown(m_hWnd, m_access);
     return TRUE;
+}
+
+INT_PTR CSound::OnMessage(UINT message, WPARAM, LPARAM, bool& handled)
+{
+    handled = message == kTellReadingMessage;
+    if (handled) TellUnreadFile();
+    return 0;
 }
 
 // The file's own form and a file another program holds are read as at the board's start.
 void CSound::ReadSoundSettings()
 {
-    m_settings = m_read();
+    const LoadedSettings file = m_read();
+    m_settings = file.settings;
+    m_access = file.access;
     m_strSoundFile = m_settings.soundFile;
     FillScheduleList(m_settings.schedule);
     m_nHour = m_settings.soundHour;
@@ -123,7 +133,7 @@ void CSound::OnOK()
     if (!UpdateData(TRUE)) return;
     const BoardSettings edited = EditedSettings();
     // Nothing was written: the dialog stays open with what the user chose.
-    const SaveResult saved = m_save(edited, KeyGroup::SoundDialog);
+    const SaveResult saved = m_save(edited, KeyGroup::SoundDialog, m_access);
     if (saved != SaveResult::Saved) {
         Notify(SaveRefusalNotice(saved));
         return;

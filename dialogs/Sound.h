@@ -18,7 +18,8 @@ class RecordingSave;
 class CSound : public DialogBase {
 public:
     // Each opening shows the sound settings as `read` finds them in the file then; only the
-    // play box opens as the board loaded it at its start.
+    // play box opens as the board loaded it at its start. OK hands the record to `save` with
+    // the access of that opening's reading.
     CSound(bool boardPlaysSound, SettingsSource read, SettingsSaver save);
 
 protected:
@@ -28,6 +29,7 @@ protected:
     bool OnCommand(int id, int notifyCode, HWND control) override;
     void OnTimer(UINT_PTR id) override;
     void OnDestroy() override;
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
     // Settings side (Sound.cpp)
@@ -60,7 +62,8 @@ private:
     const bool m_bBoardPlaysSound;
     const SettingsSource m_read;
     const SettingsSaver m_save;
-    BoardSettings m_settings;    // as read at this opening
+    BoardSettings m_settings;  // as read at this opening
+    SettingsAccess m_access = SettingsAccess::Usable;
     std::string m_strSoundFile;  // full path, ".\\text.wav" after a recording, or ""
     RecordingDevice m_device;
     CMyMessage m_dlgMessage;

@@ -9,6 +9,7 @@
 
 #include "core/local_time.h"
 #include "core/save_temporary.h"
+#include "core/schedule.h"
 #include "core/settings_document.h"
 #include "ui/code_page.h"
 #include "ui/file_bytes.h"
@@ -17,6 +18,12 @@
 #include "ui/save_leftovers.h"
 
 namespace {
+
+// A scanner or a sync tool holds a file for a moment; a few seconds cover that.
+const unsigned kReadPatienceMs = 3000;
+// The board's tick waits meanwhile: with as long again to spare for a busy PC, it still counts
+// as a late tick when it comes.
+static_assert(2 * kReadPatienceMs <= kLateTickSeconds * 1000);
 
 CodePages SystemCodePages()
 {
@@ -110,19 +117,21 @@ bool IsFolder(const char* path)
 }
 
 // Another program may hold the file for a moment (a scanner, a sync tool); a folder of that
-// name stays one.
-FileRead ReadPatiently(std::string* bytes, unsigned patienceMs)
+// name stays one, and a file too large stays so.
+FileRead ReadPatiently(std::string* bytes)
 {
     const DWORD start = ::GetTickCount();
     for (;;) {
         bytes->clear();
-        const FileRead read = ReadWholeFile(kSettingsPath, bytes);
+        const FileRead read = ReadWholeFile(kSettingsPath, bytes, kLargestSettingsFile);
         if (read != FileRead::Failed || IsFolder(kSettingsPath) ||
-            ::GetTickCount() - start >= patienceMs)
+            ::GetTickCount() - start >= kReadPatienceMs)
             return read;
         ::Sleep(50);
     }
 }
+
+bool IsUsableRead(FileRead read) { return read == FileRead::Read || read == FileRead::Missing; }
 
 // Room for the longest name the board gives a file in its folder, the save's temporary one,
 // and the terminating null.
@@ -146,7 +155,7 @@ std::string PathTooLongForAnsi()
     return std::string();
 }
 
-LoadedSettings ReadSettingsFile(unsigned patienceMs)
+LoadedSettings ReadSettingsFile()
 {
     const int year = CurrentYear();
     const auto newFile = [year] {
@@ -155,8 +164,8 @@ LoadedSettings ReadSettingsFile(unsigned patienceMs)
     const std::string longPath = PathTooLongForAnsi();
     if (!longPath.empty()) return {newFile(), SettingsAccess::PathTooLong, longPath};
     std::string bytes;
-    const FileRead read = ReadPatiently(&bytes, patienceMs);
-    if (read == FileRead::Failed) return {newFile(), SettingsAccess::Unreadable};
+    const FileRead read = ReadPatiently(&bytes);
+    if (!IsUsableRead(read)) return {newFile(), SettingsAccess::Unreadable};
     const SettingsDocument document(bytes, SystemCodePages());
     return {ReadBoardSettings(document.Reader(), year), SettingsAccess::Usable};
 }
@@ -170,8 +179,8 @@ SaveResult SaveSettings(const BoardSettings& edited, KeyGroup group, SettingsAcc
     // means "do not change it".
     if (IsReadOnlyFile(kSettingsPath)) return SaveResult::NotSaved;
     std::string bytes;
-    const FileRead read = ReadWholeFile(kSettingsPath, &bytes);
-    if (read == FileRead::Failed) return SaveResult::NotSaved;
+    const FileRead read = ReadPatiently(&bytes);
+    if (!IsUsableRead(read)) return SaveResult::NotSaved;
     SettingsDocument document(bytes, SystemCodePages());
     if (!document.Writable()) return SaveResult::NotSaved;
     FillDefaults(&document);
@@ -181,10 +190,11 @@ SaveResult SaveSettings(const BoardSettings& edited, KeyGroup group, SettingsAcc
     return WriteInOneStep(kSettingsPath, saved, true) ? SaveResult::Saved : SaveResult::NotSaved;
 }
 
-SettingsSaver SaverFor(SettingsAccess access)
+SettingsSaver SaverFor(SettingsAccess boardAccess)
 {
-    return [access](const BoardSettings& edited, KeyGroup group) {
-        return SaveSettings(edited, group, access);
+    return [boardAccess](const BoardSettings& edited, KeyGroup group, SettingsAccess dialogAccess) {
+        const bool boardUsable = boardAccess == SettingsAccess::Usable;
+        return SaveSettings(edited, group, boardUsable ? dialogAccess : boardAccess);
     };
 }
 

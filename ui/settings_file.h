@@ -17,8 +17,9 @@
 // Whether the board may write the file it has read.
 enum class SettingsAccess {
     Usable,
-    // It exists but could not be read (another program holds it): writing would put defaults
-    // over the teacher's settings.
+    // It exists but could not be read (another program held it longer than a reading waits, or
+    // it is far too large to be a settings file): writing would put defaults over the teacher's
+    // settings.
     Unreadable,
     // The working folder or the exe has a path the ANSI file functions cannot name whole.
     PathTooLong,
@@ -30,30 +31,33 @@ struct LoadedSettings {
     std::string longPath;  // with PathTooLong: the path that cannot be named whole
 };
 
-// The record as the board uses it, read from the file in one pass. A file that another
-// program holds is tried again until `patienceMs` have passed; if it still cannot be read,
-// or cannot be named, the record is that of a new file.
-LoadedSettings ReadSettingsFile(unsigned patienceMs = 0);
+// The record as the board uses it, read from the file in one pass: the board's start and each
+// opening of a dialog read it alike. A file that another program holds is tried again for a few
+// seconds; if it still cannot be read, is far too large (over kLargestSettingsFile), or cannot
+// be named, the record is that of a new file.
+LoadedSettings ReadSettingsFile();
 
 // Writes every key of `group` as `edited` holds it, in one step; a key whose value already
 // reads so keeps its bytes. Every other byte of the file stays, a long value the readers cut
 // included, and so do its form, its line ends and its attributes. A file that has gone, or
-// holds none of the keys, gets the defaults besides. A board whose file was `Unreadable`
-// writes nothing; NotSaved when nothing changed: the file is read-only, could not be read,
-// or the new one could not be written or put in its place (a read-only folder, a full disk,
-// a folder named Text.ini).
+// holds none of the keys, gets the defaults besides. A reading that found the file
+// `Unreadable` writes nothing; NotSaved when nothing changed: the file is read-only, could not
+// be read (held, as a reading waits for it, or too large), or the new one could not be written
+// or put in its place (a read-only folder, a full disk, a folder named Text.ini).
 SaveResult SaveSettings(const BoardSettings& edited, KeyGroup group,
                         SettingsAccess access = SettingsAccess::Usable);
 
 // How the settings and sound dialogs hand their edited record on: stores the keys of the group
-// as the record holds them, and says why when nothing was stored. The caller says where it
-// goes, so no dialog knows the settings file.
-using SettingsSaver = std::function<SaveResult(const BoardSettings&, KeyGroup)>;
+// as the record holds them, and says why when nothing was stored. Each dialog passes the
+// access its own reading found, so a save never rests on another dialog's reading. The caller
+// says where it goes, so no dialog knows the settings file.
+using SettingsSaver = std::function<SaveResult(const BoardSettings&, KeyGroup, SettingsAccess)>;
 // Reads the record as the file holds it now, the way the board reads it at its start.
-using SettingsSource = std::function<BoardSettings()>;
+using SettingsSource = std::function<LoadedSettings()>;
 
-// A save for the dialogs of a board with that access.
-SettingsSaver SaverFor(SettingsAccess access);
+// A save for the dialogs of a board with that access: a file the board could not use at its
+// start is not written either, whatever a dialog's reading found.
+SettingsSaver SaverFor(SettingsAccess boardAccess);
 
 // Creates the file at `path` holding these keys in order. It never replaces a file, not even
 // one that appeared while this one was being written; false when nothing was created.

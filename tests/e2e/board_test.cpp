@@ -213,13 +213,6 @@ TEST(BoardIcon, CallbackForAnotherIconIdReturnsOne)
     EXPECT_EQ(0, SendToIcon(icon, IDR_MAINFRAME, WM_MOUSEMOVE));
 }
 
-// Until the board's icon is in the tray, which shows it by the time the board has ticked once.
-bool WaitForIconInTray(Board& board)
-{
-    return WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); }) != nullptr &&
-           WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1);
-}
-
 // Whether `condition` comes within `timeoutMs` and then holds for a second: a board that
 // flashes and goes back does not count.
 bool ComesAndStays(const std::function<bool()>& condition, DWORD timeoutMs)

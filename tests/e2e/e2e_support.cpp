@@ -339,20 +339,16 @@ void DoubleClickIcon(HWND iconWindow)
         SendToIcon(iconWindow, IDR_MAINFRAME, message);
 }
 
-// Wine's notification area is a small window of its explorer: titled "Wine System Tray" under
-// Wine 8, a Shell_TrayWnd without a title under Wine 10. The first icon sits at the start of its
-// client area, below the caption Wine draws when no window manager does. Wine runs a Linux
-// program that a Windows one starts, but gives no exit code of it: the caller waits for what
-// the click does.
-bool RealDoubleClickOnFirstTrayIcon()
+namespace {
+
+// xdotool moves the pointer to the point and clicks `button` (1 left, 3 right) `clicks` times,
+// 80 ms apart. Wine runs a Linux program that a Windows one starts, but gives no exit code of
+// it: the caller waits for what the click does.
+bool RealClicks(POINT screenPoint, int button, int clicks)
 {
-    HWND tray = ::FindWindowA(nullptr, "Wine System Tray");
-    if (!tray) tray = ::FindWindowA("Shell_TrayWnd", nullptr);
-    if (!tray) return false;
-    POINT icon{8, 8};
-    ::ClientToScreen(tray, &icon);
-    std::string commandLine = "Z:\\usr\\bin\\xdotool mousemove " + std::to_string(icon.x) + " " +
-                              std::to_string(icon.y) + " click --repeat 2 --delay 80 1";
+    std::string commandLine = "Z:\\usr\\bin\\xdotool mousemove " + std::to_string(screenPoint.x) +
+                              " " + std::to_string(screenPoint.y) + " click --repeat " +
+                              std::to_string(clicks) + " --delay 80 " + std::to_string(button);
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -363,6 +359,43 @@ bool RealDoubleClickOnFirstTrayIcon()
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     return true;
+}
+
+// Wine's notification area is a small window of its explorer: titled "Wine System Tray" under
+// Wine 8, a Shell_TrayWnd without a title under Wine 10. The first icon sits at the start of its
+// client area, below the caption Wine draws when no window manager does.
+bool RealClicksOnFirstTrayIcon(int button, int clicks)
+{
+    HWND tray = ::FindWindowA(nullptr, "Wine System Tray");
+    if (!tray) tray = ::FindWindowA("Shell_TrayWnd", nullptr);
+    if (!tray) return false;
+    POINT icon{8, 8};
+    ::ClientToScreen(tray, &icon);
+    return RealClicks(icon, button, clicks);
+}
+
+}  // namespace
+
+bool RealDoubleClickOnFirstTrayIcon() { return RealClicksOnFirstTrayIcon(1, 2); }
+
+bool RealRightClickOnFirstTrayIcon() { return RealClicksOnFirstTrayIcon(3, 1); }
+
+bool RealClickAt(POINT screenPoint) { return RealClicks(screenPoint, 1, 1); }
+
+bool WaitForIconInTray(Board& board)
+{
+    return WaitFor([&] { return NotifyIconWindowOf(board.ProcessId()); }) != nullptr &&
+           WaitForRepaints(board.Item(IDC_BOARD_SECONDS), 1);
+}
+
+HWND PopupMenuOf(DWORD processId)
+{
+    for (HWND window : TopWindowsOf(processId)) {
+        char className[64] = {};
+        ::GetClassNameA(window, className, sizeof className);
+        if (std::string(className) == "#32768" && ::IsWindowVisible(window)) return window;
+    }
+    return nullptr;
 }
 
 HWND WaitFor(const std::function<HWND()>& find, DWORD timeoutMs)

@@ -114,6 +114,14 @@ void DoubleClickIcon(HWND iconWindow);
 // icon of Wine's own notification area; false when there is no such area or xdotool could
 // not be started.
 bool RealDoubleClickOnFirstTrayIcon();
+// A real right click there, which opens the board's menu.
+bool RealRightClickOnFirstTrayIcon();
+// A real left click at a point of the screen.
+bool RealClickAt(POINT screenPoint);
+// Until the board's icon is in the tray, which shows it by the time the board has ticked once.
+bool WaitForIconInTray(Board& board);
+// The menu a process shows (a popup menu window); nullptr when it shows none.
+HWND PopupMenuOf(DWORD processId);
 // Waits until find() returns a window; nullptr on time-out, or at once when a
 // running Board has ended unasked. Keeps this program's own messages flowing
 // meanwhile.

@@ -129,6 +129,7 @@ TEST(SettingsAccess, AFileHeldAtStartIsNotWrittenUntilARestartReadsIt)
 
         HWND dialog = OpenSettingsDialog(board);
         ASSERT_TRUE(dialog);
+        EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board)) << "its opening could not read it";
         EXPECT_EQ(kUnreadNotice, PressSave(board, dialog));
         ASSERT_TRUE(held.Release());
         EXPECT_EQ(kUnreadNotice, PressSave(board, dialog)) << "free now, but never read";
@@ -170,6 +171,170 @@ TEST(SettingsAccess, AFileHeldForAMomentIsReadOnceFree)
     ASSERT_TRUE(board.WaitForWindow());
     EXPECT_EQ("高考Taviro", ItemText(board.Window(), IDC_TITLE));
     EXPECT_EQ(nullptr, FindDialog(board.ProcessId(), kNoticeCaption));
+}
+
+// A hold that begins while the settings dialog is open: the sound dialog opened meanwhile waits
+// for the file as the start does, and reads it once a short hold has ended. After a longer one
+// it says it could not read it and shows the defaults; its OK writes nothing, also once the
+// hold has ended, and the settings dialog's save, which rests on its own reading, keeps every
+// byte: the teacher's bell is not wiped.
+TEST(SettingsAccess, AHoldThatBeginsWhileADialogIsOpenCostsNoSetting)
+{
+    const std::string folder = FreshFolder("held-later");
+    const std::string path = folder + "\\Text.ini";
+    IniEntries entries = TeacherSettings();
+    const std::pair<const char*, const char*> bell[] = {
+        {"定时", "工作日[周一至周五]"}, {"声时", "7"}, {"声分", "30"}, {"声秒", "15"}};
+    for (const auto& [key, value] : bell) entries = With(entries, key, value);
+    WriteFileBytes(path, IniText(entries));
+    const std::string before = ReadFileBytes(path);
+    Board board(folder);
+    ASSERT_TRUE(board.WaitForWindow());
+    HWND settings = OpenSettingsDialog(board);
+    ASSERT_TRUE(settings);
+    EXPECT_EQ("老师的格言", ItemText(settings, IDC_SET_OWN_MOTTO)) << "read while free";
+    {
+        HeldFile held(path);
+        ASSERT_TRUE(held.Holding());
+        Click(settings, IDC_SET_SOUND);
+        Pause(1000);
+        ASSERT_TRUE(held.Release());
+        HWND sound = WaitForWindowOf(board, sound_e2e::kSoundCaption);
+        ASSERT_TRUE(sound);
+        EXPECT_EQ("7", ItemText(sound, IDC_SND_HOUR)) << "read once the short hold ended";
+        const DWORD id = board.ProcessId();
+        EXPECT_FALSE(WaitFor([id] { return FindDialog(id, kNoticeCaption); }, 2000))
+            << "nothing to tell";
+        PressEscape(sound);
+        ASSERT_TRUE(WaitUntilGone(sound));
+    }
+    {
+        HeldFile held(path);
+        ASSERT_TRUE(held.Holding());
+        HWND sound = sound_e2e::ReopenSoundDialog(board, settings);
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board)) << "told as it opens";
+        EXPECT_EQ("6", ItemText(sound, IDC_SND_HOUR)) << "the defaults, as the notice says";
+        ASSERT_TRUE(held.Release());
+        Click(sound, IDOK);
+        EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board)) << "free now, but never read";
+        EXPECT_TRUE(::IsWindowVisible(sound)) << "the dialog stays open";
+        PressEscape(sound);
+        ASSERT_TRUE(WaitUntilGone(sound));
+    }
+    EXPECT_EQ(kRestartNotice, PressSave(board, settings));
+    ASSERT_TRUE(WaitUntilGone(settings));
+    EXPECT_EQ(before, ReadFileBytes(path));
+    EXPECT_EQ(std::vector<std::string>{"Text.ini"}, FilesIn(folder));
+}
+
+namespace {
+
+// The first bytes of a file, which may be far too large (or endless) to read whole.
+std::string HeadOf(const std::string& path)
+{
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return "";
+    std::string head(4096, '\0');
+    DWORD read = 0;
+    if (!::ReadFile(file, &head[0], static_cast<DWORD>(head.size()), &read, nullptr)) read = 0;
+    ::CloseHandle(file);
+    head.resize(read);
+    return head;
+}
+
+// The file's size and the time it was last written.
+std::pair<ULONGLONG, ULONGLONG> SizeAndTimeOf(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return {0, 0};
+    const auto join = [](DWORD high, DWORD low) { return (ULONGLONG{high} << 32) | low; };
+    return {join(data.nFileSizeHigh, data.nFileSizeLow),
+            join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime)};
+}
+
+// The teacher's file, grown to 300 MB: the system gives the size at once and the disk keeps
+// only the first bytes.
+bool MakeHugeFile(const std::string& path)
+{
+    WriteFileBytes(path, IniText(TeacherSettings()));
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size{};
+    size.QuadPart = 300LL << 20;
+    const bool grown = ::SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && ::SetEndOfFile(file);
+    ::CloseHandle(file);
+    return grown;
+}
+
+// Text.ini as a link to /dev/zero, which reads without end and says it holds nothing. Z: is the
+// root of the Unix file system; Wine gives no exit code of the Linux program it starts.
+bool MakeEndlessFile(const std::string& path)
+{
+    std::string unixPath = path.substr(2);
+    for (char& ch : unixPath)
+        if (ch == '\\') ch = '/';
+    std::string commandLine = "\"Z:\\bin\\ln\" -s /dev/zero \"" + unixPath + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessA("Z:\\bin\\ln", &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &process))
+        return false;
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    const std::string folder = path.substr(0, path.find_last_of('\\'));
+    return WaitUntil([&] { return !FilesIn(folder).empty(); }, 10000);
+}
+
+}  // namespace
+
+// A Text.ini far too large to be a settings file is read as one that cannot be read, and never
+// whole: the board shows the defaults with the notice, its dialogs say so as they open, their
+// saves write nothing, and the file is untouched.
+TEST(SettingsAccess, AFileFarTooLargeIsNeitherReadNorWritten)
+{
+    struct Case {
+        const char* name;
+        bool (*make)(const std::string& path);
+    };
+    const Case cases[] = {{"300 MB", MakeHugeFile}, {"a link to /dev/zero", MakeEndlessFile}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = FreshFolder("huge");
+        const std::string path = folder + "\\Text.ini";
+        ASSERT_TRUE(c.make(path));
+        const std::string head = HeadOf(path);
+        const auto sizeAndTime = SizeAndTimeOf(path);
+        {
+            Board board(folder);
+            EXPECT_EQ(kUnreadNotice, NoticeBeforeTheBoard(board));
+            ASSERT_TRUE(board.WaitForWindow());
+            EXPECT_EQ("中考Taviro", ItemText(board.Window(), IDC_TITLE)) << "the defaults";
+            sound_e2e::OpenedDialogs dialogs;
+            dialogs.settings = OpenSettingsDialog(board);
+            ASSERT_TRUE(dialogs.settings);
+            EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board));
+            dialogs.sound = sound_e2e::ReopenSoundDialog(board, dialogs.settings);
+            ASSERT_TRUE(dialogs.sound);
+            EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board));
+            SetItemText(dialogs.sound, IDC_SND_HOUR, "7");
+            Click(dialogs.sound, IDOK);
+            EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board));
+            PressEscape(dialogs.sound);
+            ASSERT_TRUE(WaitUntilGone(dialogs.sound));
+            SetItemText(dialogs.settings, IDC_SET_TITLE, "期末");
+            EXPECT_EQ(kUnreadNotice, PressSave(board, dialogs.settings));
+            PressEscape(dialogs.settings);
+            ASSERT_TRUE(WaitUntilGone(dialogs.settings));
+            EXPECT_FALSE(board.ReportIfDead());
+        }
+        EXPECT_EQ(head, HeadOf(path));
+        EXPECT_EQ(sizeAndTime, SizeAndTimeOf(path));
+        EXPECT_EQ(std::vector<std::string>{"Text.ini"}, FilesIn(folder));
+        ::DeleteFileA(path.c_str());
+    }
 }
 
 namespace {

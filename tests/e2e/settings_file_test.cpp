@@ -131,9 +131,15 @@ TEST(SettingsFile, AFileThatCannotBeReplacedGetsTheNotSavedNoticeAndStaysAsItWas
         ASSERT_TRUE(board.WaitForWindow());
         HWND dialog = nullptr;
         if (c.soundDialog) {
-            // A change, since a save that changes nothing has nothing to write.
-            dialog = sound_e2e::OpenSoundDialog(board).sound;
-            if (dialog) SetItemText(dialog, IDC_SND_HOUR, "7");
+            // A change, since a save that changes nothing has nothing to write. A folder cannot
+            // be read as either dialog opens either, and each says so.
+            HWND settings = OpenSettingsDialog(board);
+            ASSERT_TRUE(settings);
+            if (c.folder) EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board));
+            dialog = sound_e2e::ReopenSoundDialog(board, settings);
+            ASSERT_TRUE(dialog);
+            if (c.folder) EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board));
+            SetItemText(dialog, IDC_SND_HOUR, "7");
         } else {
             dialog = OpenSettingsDialog(board);
             if (dialog) SetItemText(dialog, IDC_SET_TITLE, "期末");
@@ -338,6 +344,62 @@ TEST(SettingsFile, ALongValueIsKeptWhole)
         EXPECT_EQ(kRestartNotice, SaveTyped(board, IDC_SET_TITLE, "期末"));
     }
     EXPECT_EQ(Replaced(before, "标题=期中", "标题=期末"), ReadFileBytes(IniPathIn(folder)));
+}
+
+namespace {
+
+// The "[name]" lines of an INI text.
+size_t SectionLines(const std::string& text)
+{
+    size_t count = 0;
+    size_t begin = 0;
+    while (begin < text.size()) {
+        if (text[begin] == '[') ++count;
+        begin = text.find_first_of("\r\n", begin);
+        if (begin == std::string::npos) break;
+        ++begin;
+    }
+    return count;
+}
+
+}  // namespace
+
+// A motto pasted with a lone carriage return before a bracketed line, and other boxes with a
+// line break in them: each value is written up to its break, so the file keeps one section with
+// every key in it, the bell's among them.
+TEST(SettingsFile, AValueWithALineBreakIsWrittenUpToItAndTheFileKeepsOneSection)
+{
+    struct Box {
+        int id;
+        const char* key;
+        const char* typed;
+        const char* saved;
+    };
+    const Box boxes[] = {
+        {IDC_SET_OWN_MOTTO, "撰写", "书山有路勤为径\r[学海无涯]", "书山有路勤为径"},
+        {IDC_SET_SIGNATURE, "签名", "初三二班\r\n[班主任]\r\n", "初三二班"},
+        {IDC_SET_MOTTO_HEADING, "勉励字头", "\n[勉励]", ""},
+        {IDC_SET_TITLE, "标题", "高考\r[高考]", "高考"},
+    };
+    const std::string folder = FreshFolder("line-break");
+    WriteFileBytes(IniPathIn(folder), IniText(SampleSettings()));
+    {
+        Board board(folder);
+        ASSERT_TRUE(board.WaitForWindow());
+        HWND dialog = OpenSettingsDialog(board);
+        ASSERT_TRUE(dialog);
+        for (const Box& box : boxes) SetItemText(dialog, box.id, box.typed);
+        ASSERT_EQ(boxes[0].typed, ItemText(dialog, boxes[0].id)) << "the box holds the break";
+        Click(dialog, IDOK);
+        EXPECT_EQ(kRestartNotice, sound_e2e::TakeNotice(board));
+        ASSERT_TRUE(WaitUntilGone(dialog));
+    }
+    const std::string after = ReadFileBytes(IniPathIn(folder));
+    EXPECT_EQ(1u, SectionLines(after)) << after;
+    IniEntries expected = SampleSettings();
+    for (const Box& box : boxes) expected = With(expected, box.key, box.saved);
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(value, IniValue(folder, key.c_str())) << key;
 }
 
 // Saves killed half-way leave their files; the next save removes those, and only those: a

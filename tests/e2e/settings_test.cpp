@@ -25,6 +25,7 @@ const char kRestartNotice[] = "重启程序，设置生效";
 const char kTooFarNotice[] = "一千天太久，\r\n不必计时。";
 const char kSoundCaption[] = " 声音设置";
 const char kRunKeyPath[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+const char kAboutCaption[] = " 关于";
 const long long kDay = 86400;
 
 const int kMomentBoxes[6] = {IDC_SET_YEAR, IDC_SET_MONTH,  IDC_SET_DAY,
@@ -523,6 +524,88 @@ TEST_F(SettingsDialog, SoundButtonOpensTheSoundDialog)
     PressEscape(sound);
     ASSERT_TRUE(WaitUntilGone(sound));
     EXPECT_TRUE(::IsWindowVisible(dialog_));
+}
+
+namespace {
+
+int SettingsDialogsOf(DWORD processId)
+{
+    int count = 0;
+    for (HWND window : TopWindowsOf(processId))
+        if (::IsWindowVisible(window) && WindowText(window) == kSettingsCaption) ++count;
+    return count;
+}
+
+// Chooses 设置, the first item, in the menu a real right click on the board's icon opens; what
+// went wrong, or "". Under Wine without a window manager a right click on the tray now and then
+// brings no menu that stays (about one in three with the sound dialog open): the teacher
+// clicks again.
+std::string ChooseSettingsFromTheIconsMenu(const Board& board)
+{
+    const DWORD id = board.ProcessId();
+    HWND menu = nullptr;
+    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+        if (!RealRightClickOnFirstTrayIcon()) return "no tray to click";
+        menu = WaitFor([id] { return PopupMenuOf(id); }, 5000);
+    }
+    if (!menu) return "no menu";
+    const RECT area = WindowRectOf(menu);
+    const POINT firstItem{(area.left + area.right) / 2, area.top + (area.bottom - area.top) / 10};
+    if (!RealClickAt(firstItem)) return "no click";
+    if (!WaitUntilGone(menu)) return "the menu stays open";
+    return "";
+}
+
+// Posted commands are handled in order: once the About box posted after the menu's 设置 has
+// opened, that 设置 has been handled, and a dialog it opened would be showing.
+bool AboutBoxFollows(const Board& board)
+{
+    PostCommand(board.Window(), ID_MENU_ABOUT);
+    const DWORD id = board.ProcessId();
+    HWND about = WaitFor([id] { return FindDialog(id, kAboutCaption); });
+    if (!about) return false;
+    ::PostMessageA(about, WM_CLOSE, 0, 0);
+    return WaitUntilGone(about);
+}
+
+}  // namespace
+
+// The icon's menu still works while the settings dialog is open, also while that one has the
+// sound dialog open. Its 设置 opens no second settings dialog, whose later save would put back
+// what the first one saved; it brings the open one to the front (which Wine without a window
+// manager does not show reliably: a click on its tray may take the front back afterwards).
+TEST_F(SettingsDialog, SettingsFromTheIconsMenuOpensNoSecondDialog)
+{
+    entries_ = SampleSettings();
+    folder_ = FreshFolder("settings");
+    WriteFileBytes(IniPath(), IniText(entries_));
+    board_ = std::make_unique<Board>(folder_);
+    ASSERT_TRUE(board_->WaitForWindow());
+    // The seconds ticking tell that the tray shows the icon; no dialog may cover them yet.
+    ASSERT_TRUE(WaitForIconInTray(*board_));
+    Reopen();
+    const DWORD id = board_->ProcessId();
+    HWND sound = nullptr;
+    for (const bool withSound : {false, true}) {
+        SCOPED_TRACE(withSound ? "with the sound dialog open" : "the settings dialog alone");
+        if (withSound) {
+            Click(dialog_, IDC_SET_SOUND);
+            sound = WaitForWindowOf(*board_, kSoundCaption);
+            ASSERT_TRUE(sound);
+        }
+        ASSERT_EQ("", ChooseSettingsFromTheIconsMenu(*board_));
+        ASSERT_TRUE(AboutBoxFollows(*board_));
+        EXPECT_EQ(1, SettingsDialogsOf(id));
+    }
+    PressEscape(sound);
+    ASSERT_TRUE(WaitUntilGone(sound));
+
+    SetItemText(dialog_, IDC_SET_TITLE, "期末");
+    HWND notice = Save();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ("期末", Value("标题"));
+    FinishSave(notice);
+    EXPECT_EQ(0, SettingsDialogsOf(id)) << "none left to save over it";
 }
 
 // --- Colour boxes ----------------------------------------------------------

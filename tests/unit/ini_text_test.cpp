@@ -100,6 +100,37 @@ TEST(IniText, SetsEachKeyAsTheProfileWriterWouldAndKeepsEveryOtherByte)
     }
 }
 
+// A value pasted with a line break in it: a "[name]" after the break would become a section of
+// its own, and every key written after it would move there.
+struct OneLineCase {
+    const char* name;
+    const char* value;
+    const char* line;
+};
+
+const OneLineCase kOneLineCases[] = {
+    {"OneLineStays", "书山有路勤为径", "书山有路勤为径"},
+    {"LoneCarriageReturn", "书山有路勤为径\r[学海无涯]", "书山有路勤为径"},
+    {"LoneLineFeed", "书山有路\n勤为径", "书山有路"},
+    {"CarriageReturnLineFeed", "a\r\nb", "a"},
+    {"TheFirstBreakCuts", "a\nb\rc", "a"},
+    {"BreakFirst", "\r[学海无涯]", ""},
+    {"Empty", "", ""},
+    // Trail bytes of 0x0D or 0x0A would be cut inside a character; GBK has none.
+    {"DoubleByteCharactersStayWhole", "\xB0\xA1\xFE\xFE\r", "\xB0\xA1\xFE\xFE"},
+};
+
+TEST(IniText, AValueIsWrittenAsOneLine)
+{
+    for (const OneLineCase& c : kOneLineCases) {
+        EXPECT_EQ(OneLineValue(c.value), c.line) << c.name;
+        EXPECT_EQ(IniTextWith("[屏幕计时器]\r\n撰写=\r\n声时=6\r\n", kSection,
+                              {{"撰写", c.value}, {"签名", "三班\n[x]"}}),
+                  std::string("[屏幕计时器]\r\n撰写=") + c.line + "\r\n声时=6\r\n签名=三班\r\n")
+            << c.name;
+    }
+}
+
 // What the key reader gave for each key, checked under Wine against the section reader's
 // entries for the same file.
 struct ValueCase {

@@ -193,6 +193,38 @@ TEST(SettingsDocument, AnUnchangedValueKeepsItsBytes)
         << "one section, in UTF-8, with the file's line ends";
 }
 
+// A motto pasted with a carriage return before a bracketed line: written raw, the file would gain a
+// section "[学海无涯]" holding every key after 撰写, the sound keys among them.
+TEST(SettingsDocument, AValueWithALineBreakKeepsOneSectionWithEveryKey)
+{
+    for (const std::string& file : {kTeacherFile, Utf8(kTeacherFile)}) {
+        SettingsDocument document(file, TestCodePages());
+        BoardSettings edited = ReadBoardSettings(document.Reader(), 2026);
+        edited.ownMotto = "书山有路勤为径\r[学海无涯]";
+        edited.signature = "初三\n[二班]";
+        edited.soundHour = 7;
+        for (KeyGroup group : {KeyGroup::SettingsDialog, KeyGroup::SoundDialog})
+            for (const auto& [key, value] : GroupSettings(edited, group)) document.Set(key, value);
+        EXPECT_EQ(SectionNames(document.Bytes()).size(), 1u);
+        const SettingsDocument saved(document.Bytes(), TestCodePages());
+        for (int i = 0; i < kKeyCount; ++i)
+            EXPECT_TRUE(saved.Value(static_cast<SettingKey>(i)))
+                << KeyName(static_cast<SettingKey>(i));
+        EXPECT_EQ(saved.Value(kOwnMotto), std::optional<std::string>("书山有路勤为径"));
+        EXPECT_EQ(saved.Value(kSignature), std::optional<std::string>("初三"));
+        EXPECT_EQ(saved.Value(kSoundHour), std::optional<std::string>("7"));
+    }
+}
+
+// What reads as the cut value already keeps its bytes, its quotes included.
+TEST(SettingsDocument, AValueThatReadsAsItsFirstLineKeepsItsBytes)
+{
+    const std::string file = "[屏幕计时器]\r\n撰写=\"书山有路\"\r\n";
+    SettingsDocument document(file, TestCodePages());
+    document.Set(kOwnMotto, "书山有路\r[学海无涯]");
+    EXPECT_EQ(document.Bytes(), file);
+}
+
 TEST(SettingsDocument, ASetKeepsTheUtf16Form)
 {
     for (bool bigEndian : {false, true}) {
