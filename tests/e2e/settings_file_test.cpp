@@ -135,10 +135,14 @@ TEST(SettingsFile, AFileThatCannotBeReplacedGetsTheNotSavedNoticeAndStaysAsItWas
             // be read as either dialog opens either, and each says so.
             HWND settings = OpenSettingsDialog(board);
             ASSERT_TRUE(settings);
-            if (c.folder) EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board));
+            if (c.folder) {
+                EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board));
+            }
             dialog = sound_e2e::ReopenSoundDialog(board, settings);
             ASSERT_TRUE(dialog);
-            if (c.folder) EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board));
+            if (c.folder) {
+                EXPECT_EQ(kUnreadNotice, sound_e2e::TakeNotice(board));
+            }
             SetItemText(dialog, IDC_SND_HOUR, "7");
         } else {
             dialog = OpenSettingsDialog(board);
