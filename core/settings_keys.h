@@ -9,8 +9,9 @@
 
 struct BoardSettings;
 
-// Every setting of the board lives in one section of one INI file in the working directory.
-inline constexpr const char kSettingsPath[] = "./Text.ini";
+// Every setting of the board lives in one section of one INI file in the working directory,
+// named alone so that every file function finds it there.
+inline constexpr const char kSettingsPath[] = "Text.ini";
 inline constexpr const char kSettingsSection[] = "屏幕计时器";
 
 // The keys in the order the defaults writer writes them.
