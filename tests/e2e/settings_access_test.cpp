@@ -183,9 +183,14 @@ TEST(SettingsAccess, AFileHeldForAMomentIsReadOnceFree)
     Pause(1000);
     EXPECT_FALSE(::IsWindowVisible(starting)) << "the board waits for the file";
     ASSERT_TRUE(held.Release());
+    // A board that gave up at its first try would say so instead of showing.
+    WaitFor([id] {
+        HWND notice = FindDialog(id, kNoticeCaption);
+        return notice ? notice : BoardWindowOf(id);
+    });
+    ASSERT_EQ(nullptr, FindDialog(id, kNoticeCaption)) << "read once free, without a notice";
     ASSERT_TRUE(board.WaitForWindow());
     EXPECT_EQ("高考Taviro", ItemText(board.Window(), IDC_TITLE));
-    EXPECT_EQ(nullptr, FindDialog(board.ProcessId(), kNoticeCaption));
 }
 
 namespace {
