@@ -1,27 +1,15 @@
 #include "app/BoardLook.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
-#include <vector>
 
 #include "core/chalkboard.h"
-#include "core/picture_table.h"
 #include "resource.h"
 #include "ui/gdi.h"
 
 namespace {
 
 const COLORREF kSeeThrough = RGB(255, 255, 255);
-
-// The strips of a colour for each DPI of StripDpis().
-std::vector<int> DigitStripsFor(BoardColour colour)
-{
-    std::vector<int> ids;
-    for (size_t i = 0; i < std::size(kPictureDpis); ++i)
-        ids.push_back(DigitStripId(colour, static_cast<int>(i)));
-    return ids;
-}
 
 }  // namespace
 
@@ -58,8 +46,7 @@ const DigitStrip& BoardLook::Strip(HWND board)
 {
     if (!m_strip) {
         const WindowDC screen(board);
-        m_strip =
-            std::make_unique<DigitStrip>(DigitStripsFor(m_colour).data(), m_dpi, screen.Get());
+        m_strip = std::make_unique<DigitStrip>(m_colour, m_dpi, screen.Get());
     }
     return *m_strip;
 }

@@ -1,6 +1,7 @@
 #include "app/DailySentence.h"
 
 #include "core/motto_text.h"
+#include "core/program_name.h"
 #include "ui/sentence_fetch.h"
 
 namespace {
@@ -18,5 +19,5 @@ void DailySentence::Fetch(HWND owner)
         return;
     }
     m_body = kMottoFallback;
-    ::MessageBoxA(owner, fetch.failure.c_str(), "Taviro", MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBoxA(owner, fetch.failure.c_str(), kProgramName, MB_OK | MB_ICONEXCLAMATION);
 }

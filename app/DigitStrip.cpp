@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/digit_cells.h"
 #include "core/display_scale.h"
+#include "core/picture_table.h"
 #include "ui/gdi_pixels.h"
 
 namespace {
-
-const int kStripCells = 12;  // ten digits, a blank cell and a minus sign
 
 // One cell of the strip brought to the cell size of another DPI. Beyond the
 // largest strip made (above 300 %) nothing larger exists: its pixels are
@@ -32,21 +32,20 @@ RgbPicture CellAt(const RgbPicture& strip, int cell, int cellWidth, int width, i
     return repeated;
 }
 
-HBITMAP StripAt(const int* stripIds, int dpi)
+HBITMAP StripAt(BoardColour colour, int dpi)
 {
-    const std::vector<int>& made = StripDpis();
     const int madeDpi = StripDpiFor(dpi);
-    const size_t index = std::find(made.begin(), made.end(), madeDpi) - made.begin();
-    HBITMAP loaded = LoadBitmapResource(stripIds[index]);
+    HBITMAP loaded = LoadBitmapResource(DigitStripId(colour, madeDpi));
     if (madeDpi == dpi) return loaded;
     RgbPicture strip;
     const bool read = ReadBitmapPixels(loaded, &strip);
     ::DeleteObject(loaded);
     if (!read) return nullptr;
     const int width = DigitCellWidth(dpi), height = DigitCellHeight(dpi);
-    RgbPicture scaled{width * kStripCells, height,
-                      std::vector<uint32_t>(static_cast<size_t>(width) * kStripCells * height)};
-    for (int cell = 0; cell < kStripCells; ++cell) {
+    RgbPicture scaled{
+        width * kDigitStripCells, height,
+        std::vector<uint32_t>(static_cast<size_t>(width) * kDigitStripCells * height)};
+    for (int cell = 0; cell < kDigitStripCells; ++cell) {
         const RgbPicture one = CellAt(strip, cell, DigitCellWidth(madeDpi), width, height);
         for (int y = 0; y < height; ++y)
             std::copy_n(
@@ -58,10 +57,10 @@ HBITMAP StripAt(const int* stripIds, int dpi)
 
 }  // namespace
 
-DigitStrip::DigitStrip(const int* stripIds, int dpi, HDC compatibleWith)
+DigitStrip::DigitStrip(BoardColour colour, int dpi, HDC compatibleWith)
     : m_cellWidth(DigitCellWidth(dpi)),
       m_cellHeight(DigitCellHeight(dpi)),
-      m_bitmap(StripAt(stripIds, dpi)),
+      m_bitmap(StripAt(colour, dpi)),
       m_dc(compatibleWith)
 {
     m_dc.Select(m_bitmap.Get());

@@ -3,14 +3,14 @@
 #pragma once
 #include <windows.h>
 
+#include "core/board_settings.h"
 #include "ui/gdi.h"
 
 class DigitStrip {
 public:
-    // `stripIds` are the strip's resources for the DPIs of StripDpis(), in
-    // that order. The strip made for `dpi` is used as it is; between the
-    // DPIs made, the nearest larger one is scaled down smoothly.
-    DigitStrip(const int* stripIds, int dpi, HDC compatibleWith);
+    // The strip made for `dpi` is used as it is; between the DPIs made, the
+    // nearest larger one is scaled down smoothly.
+    DigitStrip(BoardColour colour, int dpi, HDC compatibleWith);
     DigitStrip(const DigitStrip&) = delete;
     DigitStrip& operator=(const DigitStrip&) = delete;
 

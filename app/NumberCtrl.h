@@ -35,8 +35,8 @@ private:
     void ComposePicture();
 
     std::string m_strText;
-    int m_nCellWidth = 26;
-    int m_nCellHeight = 34;
+    int m_nCellWidth = 0;  // the strip's, from UseStrip on
+    int m_nCellHeight = 0;
     int m_nCells = 2;
     const DigitStrip* m_strip = nullptr;
     std::unique_ptr<CMemDC> m_picture;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/TaviroDlg.h"
+#include "core/program_name.h"
 #include "core/run_key.h"
 #include "resource.h"
 
@@ -37,7 +38,7 @@ BOOL CTaviroApp::InitInstance()
 {
     WSADATA data;
     if (::WSAStartup(MAKEWORD(1, 1), &data) != 0) {
-        ::MessageBoxA(nullptr, LoadResourceString(IDS_SOCKETS_INIT_FAILED).c_str(), "Taviro",
+        ::MessageBoxA(nullptr, LoadResourceString(IDS_SOCKETS_INIT_FAILED).c_str(), kProgramName,
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

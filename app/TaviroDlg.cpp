@@ -98,39 +98,39 @@ void CTaviroDlg::LayOutByMode()
     m_boardSeconds.AttachBoard(IDC_BOARD_SECONDS, m_hWnd, 2, strip);
 }
 
-INT_PTR CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+// The clicks and a setting change go on to the dialog manager after the board's own handling.
+DialogBase::MessageResult CTaviroDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    handled = true;
     switch (message) {
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) != IDM_ABOUTBOX) break;
+        // Only the About item is the board's; moving, closing and the rest are the system's.
+        if ((wParam & 0xFFF0) != IDM_ABOUTBOX) return PassedOn();
         OnSysCommand(wParam, lParam);
-        return 0;
+        return Handled();
     case WM_QUERYDRAGICON:
-        return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
+        return Handled(reinterpret_cast<INT_PTR>(OnQueryDragIcon()));
     case WM_RBUTTONDOWN:
         OnRButtonDown(
             POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
-        break;
+        return PassedOn();
     case WM_LBUTTONDOWN:
         OnLButtonDown();
-        break;
+        return PassedOn();
     // The system may still be updating the monitors when it tells: looked at once it is done.
     case WM_DISPLAYCHANGE:
         ::PostMessageA(m_hWnd, WM_SCREEN_CHANGED, 0, 0);
-        return 0;
+        return Handled();
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA) ::PostMessageA(m_hWnd, WM_SCREEN_CHANGED, 0, 0);
-        break;
+        return PassedOn();
     case WM_SCREEN_CHANGED:
         OnDisplayChange();
-        return 0;
+        return Handled();
     case WM_DPICHANGED:
         if (lParam) OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        return 0;
+        return Handled();
     }
-    handled = false;
-    return 0;
+    return PassedOn();
 }
 
 bool CTaviroDlg::OnCommand(int id, int notifyCode, HWND control)

@@ -31,7 +31,7 @@ protected:
     // The start-up in order, and the message switch (TaviroDlg.cpp).
     BOOL OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
-    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
+    MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCommand(int id, int notifyCode, HWND control) override;
 
     // Painting, fonts and colours (TaviroDlgPaint.cpp)

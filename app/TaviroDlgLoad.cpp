@@ -27,8 +27,9 @@ void CTaviroDlg::LoadSettings()
                               m_settings.targetHour, m_settings.targetMinute,
                               m_settings.targetSecond, CTime::GetCurrentTime());
     // The board shows only once the sentence has come or its failure has been told.
-    if (m_settings.autoMotto) m_dailySentence.Fetch(m_hWnd);
-    m_strMotto = ComposeMotto(m_settings.autoMotto ? m_dailySentence.Body() : m_settings.ownMotto,
-                              m_settings.signature);
+    const bool fetches = FetchesWebMotto(m_settings);
+    if (fetches) m_dailySentence.Fetch(m_hWnd);
+    m_strMotto =
+        ComposeMotto(fetches ? m_dailySentence.Body() : m_settings.ownMotto, m_settings.signature);
     UpdateData(FALSE);
 }

@@ -2,12 +2,13 @@
 # under Wine.
 set(RES_OUT ${CMAKE_BINARY_DIR}/res)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-# The pictures are drawn again when any module of the drawing tool or the
-# table of pictures changes; which files it writes comes from the tool itself
-# (from the table), and a change to either configures the build again.
+# The pictures are drawn again when any module of the drawing tool or a core
+# header it reads (the table of pictures, the digit cells) changes; which files
+# it writes comes from the tool itself (from the table), and a change to either
+# configures the build again.
 file(GLOB RES_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/tools/*.py)
-set(PICTURE_TABLE ${CMAKE_SOURCE_DIR}/core/picture_table.h)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${RES_TOOLS} ${PICTURE_TABLE})
+set(PICTURE_HEADERS ${CMAKE_SOURCE_DIR}/core/picture_table.h ${CMAKE_SOURCE_DIR}/core/digit_cells.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${RES_TOOLS} ${PICTURE_HEADERS})
 execute_process(
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/res/tools/draw_resources.py --list
   OUTPUT_VARIABLE RES_FILES OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -15,7 +16,7 @@ list(TRANSFORM RES_FILES PREPEND ${RES_OUT}/ OUTPUT_VARIABLE RES_PATHS)
 add_custom_command(
   OUTPUT ${RES_PATHS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/res/tools/draw_resources.py ${RES_OUT}
-  DEPENDS ${RES_TOOLS} ${PICTURE_TABLE}
+  DEPENDS ${RES_TOOLS} ${PICTURE_HEADERS}
   COMMENT "Drawing bitmaps and icons")
 add_custom_target(taviro_pictures DEPENDS ${RES_PATHS})
 

@@ -1,8 +1,18 @@
 #include "core/board_settings.h"
 
 #include "core/picture_table.h"
+#include "core/program_name.h"
 
-std::string TitleShown(const BoardSettings& settings) { return settings.title + "Taviro"; }
+bool FetchesWebMotto(const BoardSettings& settings) { return settings.autoMotto != 0; }
+
+bool WebMottoTicked(const BoardSettings& settings) { return settings.autoMotto == 1; }
+
+void SetWebMottoTicked(BoardSettings* settings, bool ticked)
+{
+    settings->autoMotto = ticked ? 1 : 0;
+}
+
+std::string TitleShown(const BoardSettings& settings) { return settings.title + kProgramName; }
 
 std::string MottoHeadingShown(const BoardSettings& settings) { return settings.mottoHeading + ":"; }
 

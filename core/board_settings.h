@@ -12,7 +12,7 @@ enum class BoardColour { Blue, Red, Yellow, Green };
 // Every setting as the board uses it, one field per key of the settings table. The board reads
 // it at start; the settings and sound dialogs take it in and hand the edited record back.
 struct BoardSettings {
-    std::string title;  // the keyword before "Taviro"
+    std::string title;  // the keyword before the program's name
     std::string titleFont;
     std::string displayFont;
     std::string mottoHeading;  // the heading before ":"
@@ -25,7 +25,7 @@ struct BoardSettings {
     int targetMinute = 0;
     int targetSecond = 0;
     std::string boardColourWord;  // as stored; see BoardColourOf
-    int autoMotto = 0;  // as stored: the board fetches for any non-zero, the dialog ticks only 1
+    int autoMotto = 0;            // as stored; see FetchesWebMotto
     bool runAtStartup = false;
     std::string ownMotto;  // used only while the web motto is off
     std::string signature;
@@ -40,6 +40,13 @@ struct BoardSettings {
     int soundSecond = 0;
     std::string soundFile;
 };
+
+// 自动 is a number, not a flag, and is read two ways: the board fetches the daily sentence for
+// any number but 0, while the settings dialog ticks its box for 1 only and its save writes 1 or
+// 0, so a number the teacher typed by hand fetches until the dialog saves over it.
+bool FetchesWebMotto(const BoardSettings& settings);
+bool WebMottoTicked(const BoardSettings& settings);
+void SetWebMottoTicked(BoardSettings* settings, bool ticked);
 
 // The texts the board shows around the stored ones.
 std::string TitleShown(const BoardSettings& settings);

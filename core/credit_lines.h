@@ -24,9 +24,9 @@ struct LineFormat {
 // picture line, in that order; they are tried medium, small, large, picture.
 LineFormat ClassifyLine(const std::string& line, const char markers[4]);
 
-// When the credits control fetches the next line: every `LineHeight()`
-// ticks, so each line has scrolled fully into view before the next one
-// starts, and never while a picture is still sliding in.
+// When the credits control fetches the next line: after as many ticks as the
+// last styled line is high, so each line has scrolled fully into view before
+// the next one starts, and never while a picture is still sliding in.
 class CreditPacer {
 public:
     static constexpr int kInitialLineHeight = 15;
@@ -42,8 +42,6 @@ public:
 
     // Scrolling (re)starts at the first line.
     void Restart() { m_nTick = 1; }
-
-    int LineHeight() const { return m_nLineHeight; }
 
 private:
     int m_nTick = 1;

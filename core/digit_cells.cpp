@@ -1,10 +1,15 @@
 #include "core/digit_cells.h"
 
+#include "core/display_scale.h"
+
 namespace {
 
 int CellOf(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
 
 }  // namespace
+
+int DigitCellWidth(int dpi) { return ScaleLength(kDigitCellWidth, dpi); }
+int DigitCellHeight(int dpi) { return ScaleLength(kDigitCellHeight, dpi); }
 
 std::vector<int> DigitCells(const std::string& text, int cells)
 {

@@ -19,21 +19,12 @@ PixelRect ScaleRect(const PixelRect& rect, int dpi)
             ScaleLength(rect.bottom, dpi)};
 }
 
-const std::vector<int>& StripDpis()
-{
-    static const std::vector<int> dpis(std::begin(kPictureDpis), std::end(kPictureDpis));
-    return dpis;
-}
-
 int StripDpiFor(int dpi)
 {
-    for (int made : StripDpis())
+    for (int made : kPictureDpis)
         if (made >= dpi) return made;
-    return StripDpis().back();
+    return std::end(kPictureDpis)[-1];
 }
-
-int DigitCellWidth(int dpi) { return ScaleLength(26, dpi); }
-int DigitCellHeight(int dpi) { return ScaleLength(34, dpi); }
 
 namespace {
 

@@ -27,16 +27,9 @@ struct PixelRect {
 // Each edge scaled on its own, so neighbouring rectangles stay neighbours.
 PixelRect ScaleRect(const PixelRect& rect, int dpi);
 
-// The DPIs the digit strips are drawn for (kPictureDpis), smallest first.
-const std::vector<int>& StripDpis();
-
 // The strip to draw from at `dpi`: the one made for it, else the nearest
 // larger one (to be scaled down), else the largest.
 int StripDpiFor(int dpi);
-
-// A digit cell at `dpi`: 26 by 34 pixels at 96 dpi.
-int DigitCellWidth(int dpi);
-int DigitCellHeight(int dpi);
 
 // Pixels as 0xRRGGBB, row by row from the top.
 struct RgbPicture {

@@ -1,24 +1,14 @@
 #include "core/picture_table.h"
 
+#include <algorithm>
 #include <iterator>
 
-namespace {
-
-int RowOf(BoardColour colour)
+int DigitStripId(BoardColour colour, int madeDpi)
 {
-    int row = 0;
-    while (row + 1 < static_cast<int>(std::size(kDigitColours)) &&
-           kDigitColours[row].colour != colour)
-        ++row;
-    return row;
-}
-
-}  // namespace
-
-const DigitColour& DigitColourOf(BoardColour colour) { return kDigitColours[RowOf(colour)]; }
-
-int DigitStripId(BoardColour colour, int dpiIndex)
-{
-    const int row = RowOf(colour);
-    return dpiIndex == 0 ? kDigitColours[row].bitmap : kScaledStripIds + 10 * row + dpiIndex;
+    const DigitColour& colourRow = DigitColourOf(colour);
+    const int row = static_cast<int>(&colourRow - std::begin(kDigitColours));
+    const int place =
+        static_cast<int>(std::find(std::begin(kPictureDpis), std::end(kPictureDpis), madeDpi) -
+                         std::begin(kPictureDpis));
+    return place == 0 ? colourRow.bitmap : kScaledStripIds + 10 * row + place;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "core/board_settings.h"
 
@@ -34,8 +35,13 @@ inline constexpr DigitColour kDigitColours[] = {
 // the DPI's place in kPictureDpis.
 inline constexpr int kScaledStripIds = 400;
 
-// The row of `colour`.
-const DigitColour& DigitColourOf(BoardColour colour);
+// The row of `colour`; written here so that a constant (a default) can read the table.
+constexpr const DigitColour& DigitColourOf(BoardColour colour)
+{
+    for (const DigitColour& row : kDigitColours)
+        if (row.colour == colour) return row;
+    return std::end(kDigitColours)[-1];
+}
 
-// The resource id of the strip of `colour` made for kPictureDpis[dpiIndex].
-int DigitStripId(BoardColour colour, int dpiIndex);
+// The resource id of the strip of `colour` made for `madeDpi`, one of kPictureDpis.
+int DigitStripId(BoardColour colour, int madeDpi);

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "core/board_settings.h"
+#include "core/picture_table.h"
 #include "core/rgb_text.h"
 #include "core/schedule.h"
 #include "core/text_int.h"
@@ -19,8 +20,6 @@ namespace {
 //   Flag   an integer switch read the same way.
 //   Word   one of a few words, kept as it stands; the board maps any other word.
 enum class Form { Text, Face, Colour, Number, Flag, Word };
-
-// A flag is on for any non-zero number, or only for 1.
 
 using Field =
     std::variant<std::string BoardSettings::*, int BoardSettings::*, bool BoardSettings::*,
@@ -63,8 +62,7 @@ constexpr std::array<KeyDefinition, kKeyCount> kTable = {{
     {kSecond, "秒", N, "0", S, &B::targetSecond, {0, 59}},
     {kDisplayFont, "显示区字体", F, "黑体", S, &B::displayFont},
     {kDisplayColour, "显示区色", C, "255,0,0", S, &B::displayColour},
-    {kBoardColour, "显示牌", W, "黄色", S, &B::boardColourWord},
-    // A number, not a flag: the board fetches for any but 0, the dialog ticks its box for 1 only.
+    {kBoardColour, "显示牌", W, DigitColourOf(BoardColour::Yellow).word, S, &B::boardColourWord},
     {kAutoMotto, "自动", N, "1", S, &B::autoMotto},
     {kRunAtStartup, "启动", L, "0", S, &B::runAtStartup},
     {kOwnMotto, "撰写", T, "", S, &B::ownMotto},

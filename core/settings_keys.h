@@ -9,8 +9,9 @@
 
 struct BoardSettings;
 
-// Every setting of the board lives in one section of one INI file in the working directory.
-inline constexpr const char kSettingsPath[] = "./Text.ini";
+// Every setting of the board lives in one section of one INI file in the working directory,
+// named alone so that every file function finds it there.
+inline constexpr const char kSettingsPath[] = "Text.ini";
 inline constexpr const char kSettingsSection[] = "屏幕计时器";
 
 // The largest file read as a settings file: far above any real one (26 keys of a line each),

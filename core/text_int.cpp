@@ -15,15 +15,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::optional<int> ReadNumber(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && IsAtoiSpace(text[i])) ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    if (i == text.size() || !IsDigit(text[i])) return std::nullopt;
-    return ReadInt(text);
-}
-
 int ReadInt(const std::string& text)
 {
     size_t i = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 // Integers in the settings file are decimal text read the way the C library's atoi reads
@@ -8,10 +7,6 @@
 // is ignored and text without leading digits reads as 0. Unlike atoi, a value beyond the
 // range of int saturates to INT_MIN or INT_MAX instead of being undefined.
 int ReadInt(const std::string& text);
-
-// The number a value holds when it is read the same way, or nothing when no digit follows the
-// blanks and the sign: "", "  ", "abc" and "-" hold no number, "0" and "6点" do.
-std::optional<int> ReadNumber(const std::string& text);
 
 // Decimal text without leading zeros, as "%d" writes it.
 std::string FormatInt(int value);

@@ -69,11 +69,11 @@ BOOL CSetting::OnInitDialog()
     return FALSE;
 }
 
-INT_PTR CSetting::OnMessage(UINT message, WPARAM, LPARAM, bool& handled)
+DialogBase::MessageResult CSetting::OnMessage(UINT message, WPARAM, LPARAM)
 {
-    handled = message == kTellReadingMessage;
-    if (handled) TellUnreadFile();
-    return 0;
+    if (message != kTellReadingMessage) return PassedOn();
+    TellUnreadFile();
+    return Handled();
 }
 
 // The saved title and strip colour come first and are selected, so each shows
@@ -102,12 +102,11 @@ void CSetting::ReadTargetMoment()
     m_nSecond = m_settings.targetSecond;
 }
 
-// The logon box shows what the file says, not what the registry holds. The web
-// box is ticked for 1 only, though the board fetches for any number but 0.
+// The logon box shows what the file says, not what the registry holds.
 void CSetting::ReadFlagsAndTexts()
 {
     m_bRunAtStartup = m_settings.runAtStartup ? 1 : 0;
-    m_bAutoMotto = m_settings.autoMotto == 1 ? 1 : 0;
+    m_bAutoMotto = WebMottoTicked(m_settings) ? 1 : 0;
     EnableItem(IDC_SET_OWN_MOTTO, m_bAutoMotto != 1);
     m_strOwnMotto = m_settings.ownMotto;
     m_strSignature = m_settings.signature;

@@ -31,7 +31,7 @@ protected:
     void OnOK() override;
     bool OnCommand(int id, int notifyCode, HWND control) override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
-    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
+    MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void BindControls();

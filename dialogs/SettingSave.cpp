@@ -63,7 +63,7 @@ BoardSettings CSetting::EditedSettings() const
     edited.targetMinute = m_nMinute;
     edited.targetSecond = m_nSecond;
     edited.runAtStartup = IsChecked(IDC_SET_RUN_AT_STARTUP);
-    edited.autoMotto = IsChecked(IDC_SET_AUTO_MOTTO) ? 1 : 0;
+    SetWebMottoTicked(&edited, IsChecked(IDC_SET_AUTO_MOTTO));
     edited.ownMotto = m_strOwnMotto;
     edited.signature = m_strSignature;
     edited.titleColour = m_crTitle;

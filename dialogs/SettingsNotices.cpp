@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/program_name.h"
 #include "dialogs/MyMessage.h"
 
 namespace {
@@ -36,7 +37,7 @@ void TellSettingsAccess(SettingsAccess access, const std::string& longPath)
         TellUnreadFile();
         return;
     case SettingsAccess::PathTooLong:
-        ::MessageBoxA(nullptr, LongPathMessage(longPath).c_str(), "Taviro",
+        ::MessageBoxA(nullptr, LongPathMessage(longPath).c_str(), kProgramName,
                       MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
         return;
     }

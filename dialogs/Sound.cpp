@@ -52,11 +52,11 @@ BOOL CSound::OnInitDialog()
     return TRUE;
 }
 
-INT_PTR CSound::OnMessage(UINT message, WPARAM, LPARAM, bool& handled)
+DialogBase::MessageResult CSound::OnMessage(UINT message, WPARAM, LPARAM)
 {
-    handled = message == kTellReadingMessage;
-    if (handled) TellUnreadFile();
-    return 0;
+    if (message != kTellReadingMessage) return PassedOn();
+    TellUnreadFile();
+    return Handled();
 }
 
 // The file's own form and a file another program holds are read as at the board's start.

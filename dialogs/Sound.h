@@ -29,7 +29,7 @@ protected:
     bool OnCommand(int id, int notifyCode, HWND control) override;
     void OnTimer(UINT_PTR id) override;
     void OnDestroy() override;
-    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
+    MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // Settings side (Sound.cpp)

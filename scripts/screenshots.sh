@@ -38,7 +38,8 @@ driver="$ROOT/build/screenshots$TEST_WIDTH/screenshot_driver.exe"
 driver_sources=("$ROOT/scripts/lib/screenshot_driver.cpp" "$ROOT/tests/e2e/screen_pixels.cpp"
                 "$ROOT/ui/gdi_pixels.cpp")
 stale=""
-for source in "${driver_sources[@]}" "$ROOT/tests/e2e/screen_pixels.h" "$ROOT/ui/gdi_pixels.h" "$ROOT/res/resource.h"; do
+for source in "${driver_sources[@]}" "$ROOT/tests/e2e/screen_pixels.h" "$ROOT/ui/gdi_pixels.h" "$ROOT/res/resource.h" \
+  "$ROOT/core/digit_cells.h"; do
   [ "$driver" -nt "$source" ] || stale=1
 done
 if [ -n "$stale" ]; then

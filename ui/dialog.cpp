@@ -127,19 +127,18 @@ bool DialogBase::OnCommand(int id, int, HWND)
     return false;
 }
 
-INT_PTR DialogBase::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+DialogBase::MessageResult DialogBase::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    handled = true;
     switch (message) {
     case WM_COMMAND:
-        handled = OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
-        return 0;
+        return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam))
+                   ? Handled()
+                   : PassedOn();
     case WM_TIMER:
         OnTimer(wParam);
-        return 0;
+        return Handled();
     case WM_PAINT:
-        handled = OnPaint();
-        return 0;
+        return OnPaint() ? Handled() : PassedOn();
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
@@ -148,15 +147,14 @@ INT_PTR DialogBase::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& h
     case WM_CTLCOLORSCROLLBAR: {
         HBRUSH brush = OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam),
                                   message - WM_CTLCOLORMSGBOX);
-        handled = brush != nullptr;
-        return reinterpret_cast<INT_PTR>(brush);
+        return brush ? Handled(reinterpret_cast<INT_PTR>(brush)) : PassedOn();
     }
+    // The dialog manager still has its own clearing up to do.
     case WM_DESTROY:
         OnDestroy();
-        handled = false;
-        return 0;
+        return PassedOn();
     default:
-        return OnMessage(message, wParam, lParam, handled);
+        return OnMessage(message, wParam, lParam);
     }
 }
 
@@ -171,14 +169,13 @@ INT_PTR CALLBACK DialogBase::DialogProc(HWND hWnd, UINT message, WPARAM wParam, 
     }
     auto* self = WindowObject<DialogBase>(hWnd);
     if (!self) return FALSE;
-    bool handled = false;
-    const INT_PTR result = self->Dispatch(message, wParam, lParam, handled);
+    const MessageResult result = self->Dispatch(message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         UnbindWindowObject(hWnd);
         self->m_hWnd = nullptr;
     }
-    if (!handled) return FALSE;
-    if (ReturnsResultDirectly(message)) return result;
-    ::SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, result);
+    if (!result.handled) return FALSE;
+    if (ReturnsResultDirectly(message)) return result.value;
+    ::SetWindowLongPtrA(hWnd, DWLP_MSGRESULT, result.value);
     return TRUE;
 }

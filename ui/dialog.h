@@ -50,18 +50,23 @@ protected:
                                                          reinterpret_cast<LPARAM>(control)));
     }
     virtual void OnDestroy() {}
-    // Any other message; set handled to keep it from default processing.
-    virtual INT_PTR OnMessage(UINT, WPARAM, LPARAM, bool& handled)
-    {
-        handled = false;
-        return 0;
-    }
+
+    // What a handler made of a message: handled, with the value the dialog procedure gives back
+    // for it, or passed on to the dialog manager's own processing (also after acting on it).
+    struct MessageResult {
+        bool handled;
+        INT_PTR value;
+    };
+    static MessageResult Handled(INT_PTR value = 0) { return {true, value}; }
+    static MessageResult PassedOn() { return {false, 0}; }
+    // Any other message.
+    virtual MessageResult OnMessage(UINT, WPARAM, LPARAM) { return PassedOn(); }
 
     HWND m_hWnd = nullptr;
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM);
-    INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+    MessageResult Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     HWND PickOwner(HWND owner) const;
     void RunModalLoop();
 

@@ -30,7 +30,6 @@ public:
     // runs: an add the shell refuses is only tried again.
     void Add(UINT id, UINT callbackMessage, HICON icon, const char* tip);
     void Remove();
-    HWND Window() const { return m_window; }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include "core/fetch_bounds.h"
 #include "core/motto_reply.h"
 #include "core/motto_text.h"
+#include "core/program_name.h"
 #include "ui/internet_handle.h"
 #include "ui/late_calls.h"
 
@@ -129,7 +130,7 @@ void ReadBody(SentenceDownload& download, HINTERNET file)
 void RunDownload(SentenceDownload& download, std::string url)
 {
     HINTERNET session =
-        late::InternetOpenA("Taviro", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+        late::InternetOpenA(kProgramName, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
     if (!session) return download.Settle(Outcome::SystemError, ::GetLastError());
     if (!download.Adopt(session)) return;
     SetTimeouts(session);

@@ -137,7 +137,7 @@ bool IsUsableRead(FileRead read) { return read == FileRead::Read || read == File
 // and the terminating null.
 bool FitsWithLongestName(size_t folderLength)
 {
-    const size_t longestName = SaveTemporaryName("Text.ini", UINT32_MAX).size();
+    const size_t longestName = SaveTemporaryName(kSettingsPath, UINT32_MAX).size();
     return folderLength + 1 + longestName < MAX_PATH;
 }
 
@@ -148,7 +148,7 @@ std::string PathTooLongForAnsi()
     const std::wstring folder = CurrentFolderWide();
     const std::string folderAnsi = FromWide(folder, CP_ACP);
     if (folder.empty() || !FitsWithLongestName(std::max(folder.size(), folderAnsi.size())))
-        return folderAnsi + "\\Text.ini";
+        return folderAnsi + "\\" + kSettingsPath;
     const std::wstring exe = ExecutablePathWide();
     const std::string exeAnsi = FromWide(exe, CP_ACP);
     if (exe.empty() || std::max(exe.size(), exeAnsi.size()) >= MAX_PATH) return exeAnsi;
@@ -165,9 +165,9 @@ LoadedSettings ReadSettingsFile()
     if (!longPath.empty()) return {newFile(), SettingsAccess::PathTooLong, longPath};
     std::string bytes;
     const FileRead read = ReadPatiently(&bytes);
-    if (!IsUsableRead(read)) return {newFile(), SettingsAccess::Unreadable};
+    if (!IsUsableRead(read)) return {newFile(), SettingsAccess::Unreadable, std::string()};
     const SettingsDocument document(bytes, SystemCodePages());
-    return {ReadBoardSettings(document.Reader(), year), SettingsAccess::Usable};
+    return {ReadBoardSettings(document.Reader(), year), SettingsAccess::Usable, std::string()};
 }
 
 SaveResult SaveSettings(const BoardSettings& edited, KeyGroup group, SettingsAccess access)

@@ -1,17 +1,20 @@
-"""The digit strips: twelve 26x34 cells (digits 0-9, a blank cell, a minus
-sign) of slanted seven-segment LED digits, 16 colours, hard edges only so
-that every lit pixel is exactly the board colour. The same digits are drawn
-for larger display scales: the drawing is mapped onto the larger cell, so
-segments, gaps and outline grow with it and stay hard-edged."""
+"""The digit strips: cells of slanted seven-segment LED digits (the digits
+0-9, a blank cell, a minus sign; their size and order as core/digit_cells.h
+gives them), 16 colours, hard edges only so that every lit pixel is exactly
+the board colour. The same digits are drawn for larger display scales: the
+drawing is mapped onto the larger cell, so segments, gaps and outline grow
+with it and stay hard-edged."""
 
+import core_header
 import raster
 from imagefiles import VGA_PALETTE
 
-CELL_WIDTH = 26
-CELL_HEIGHT = 34
-BLANK_CELL = 10
-MINUS_CELL = 11
-CELL_COUNT = 12
+_CELLS = "digit_cells.h"
+CELL_WIDTH = core_header.int_constant(_CELLS, "kDigitCellWidth")
+CELL_HEIGHT = core_header.int_constant(_CELLS, "kDigitCellHeight")
+BLANK_CELL = core_header.int_constant(_CELLS, "kBlankCell")
+MINUS_CELL = core_header.int_constant(_CELLS, "kMinusCell")
+CELL_COUNT = core_header.int_constant(_CELLS, "kDigitStripCells")
 
 OUTLINE_RGB = (0, 128, 128)
 

@@ -3,31 +3,17 @@ read from the table the C++ sources read (core/picture_table.h), so each is
 written once: the DPIs, and for each colour its name, the resource id of its
 96-dpi strip and its segments' colour."""
 
-import os
 import re
 
-_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                      "core", "picture_table.h")
+import core_header
 
-
-def _read():
-    with open(_TABLE, encoding="utf-8") as handle:
-        return handle.read()
-
-
-def _one(pattern, text):
-    found = re.search(pattern, text)
-    if not found:
-        raise SystemExit("picture_table: %s not found in %s" % (pattern, _TABLE))
-    return found.group(1)
-
-
-_TEXT = _read()
+_HEADER = "picture_table.h"
+_TEXT = core_header.text(_HEADER)
 
 # The DPIs the strips are made for, smallest first.
-DPIS = tuple(int(dpi) for dpi in
-             _one(r"kPictureDpis\[\] = \{([^}]*)\};", _TEXT).split(","))
-SCALED_STRIP_IDS = int(_one(r"kScaledStripIds = (\d+);", _TEXT))
+DPIS = tuple(int(dpi) for dpi in core_header.one(
+    r"kPictureDpis\[\] = \{([^}]*)\};", _HEADER).split(","))
+SCALED_STRIP_IDS = core_header.int_constant(_HEADER, "kScaledStripIds")
 
 # (name, id of the 96-dpi strip, segment colour), in the table's order.
 COLOURS = tuple(
@@ -37,7 +23,7 @@ COLOURS = tuple(
         _TEXT))
 if not COLOURS or len(COLOURS) != _TEXT.count("{BoardColour::"):
     raise SystemExit("picture_table: a digit colour of %s is not in the form "
-                     "this tool reads" % _TABLE)
+                     "this tool reads" % core_header.path(_HEADER))
 
 
 def strips():

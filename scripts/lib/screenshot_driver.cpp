@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "core/digit_cells.h"
 #include "tests/e2e/screen_pixels.h"
 
 #include "resource.h"
@@ -209,8 +210,6 @@ SIZE CellOf(HWND board)
     const RECT days = WindowRect(::GetDlgItem(board, IDC_BOARD_DAYS));
     return {(days.right - days.left) / 3, days.bottom - days.top};
 }
-
-const int kBlankCell = 10;
 
 // The strip cells a board of `cells` cells shows for a number: right-aligned,
 // blank in front.

@@ -38,5 +38,6 @@ build_faketime() {
   [ "$TEST_FAKETIME" -nt "$source" ] && return
   mkdir -p "$(dirname "$TEST_FAKETIME")"
   local arch=-m64; [ "$TEST_WIDTH" = 32 ] && arch=-m32
-  gcc "$arch" -O2 -Wall -shared -fPIC "$source" -o "$TEST_FAKETIME" -ldl
+  # Its warnings fail the build, as the board's do (CMakeLists.txt).
+  gcc "$arch" -O2 -Wall -Wextra -Werror -shared -fPIC "$source" -o "$TEST_FAKETIME" -ldl
 }

@@ -7,11 +7,20 @@
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/screen_pixels.h"
 
-Strip::Strip(int id) { BitmapResourcePixels(std::getenv("TAVIRO_EXE"), id, 312, 34, &m_pixels); }
+namespace {
+
+const int kStripWidth = kDigitStripCells * kDigitCellWidth;
+
+}  // namespace
+
+Strip::Strip(int id)
+{
+    BitmapResourcePixels(std::getenv("TAVIRO_EXE"), id, kStripWidth, kDigitCellHeight, &m_pixels);
+}
 
 COLORREF Strip::CellPixel(int cell, int x, int y) const
 {
-    const DWORD bgr = m_pixels[y * 312 + cell * 26 + x];
+    const DWORD bgr = m_pixels[y * kStripWidth + cell * kDigitCellWidth + x];
     return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
 }
 
@@ -20,9 +29,9 @@ int MismatchedPixels(HWND board, const Strip& strip, const std::vector<int>& cel
     const Capture shot(WindowRectOf(board));
     int wrong = 0;
     for (size_t i = 0; i < cells.size(); ++i)
-        for (int y = 0; y < 34; ++y)
-            for (int x = 0; x < 26; ++x)
-                wrong +=
-                    shot.At(static_cast<int>(i) * 26 + x, y) != strip.CellPixel(cells[i], x, y);
+        for (int y = 0; y < kDigitCellHeight; ++y)
+            for (int x = 0; x < kDigitCellWidth; ++x)
+                wrong += shot.At(static_cast<int>(i) * kDigitCellWidth + x, y) !=
+                         strip.CellPixel(cells[i], x, y);
     return wrong;
 }

@@ -4,7 +4,9 @@
 
 #include <vector>
 
-// One strip bitmap of the board's resources: 12 cells of 26 x 34 pixels (0 to 9, blank, colon).
+#include "core/digit_cells.h"
+
+// One 96-dpi strip bitmap of the board's resources, cell by cell (core/digit_cells.h).
 class Strip {
 public:
     explicit Strip(int id);
@@ -16,6 +18,3 @@ private:
 
 // How many pixels of the board on screen differ from the strip cells given.
 int MismatchedPixels(HWND board, const Strip& strip, const std::vector<int>& cells);
-
-// The cell of a blank digit.
-inline constexpr int kBlankCell = 10;

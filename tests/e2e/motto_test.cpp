@@ -4,15 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
+#include "core/fetch_bounds.h"
 #include "core/settings_keys.h"
 #include "resource.h"
 #include "tests/e2e/e2e_support.h"
 #include "tests/e2e/http_server.h"
 
 namespace {
+
+using namespace fetch_bounds;
+
+DWORD Ms(std::chrono::milliseconds duration) { return static_cast<DWORD>(duration.count()); }
+
+// What a start takes around its fetch, on a slow machine: the process, the window, a message.
+const DWORD kStartAroundFetchMs = 5000;
 
 std::string FolderWithAuto(const std::string& name, const std::string& autoValue)
 {
@@ -184,7 +194,8 @@ TEST(WebMotto, AnEndlessReplyOrASilentServerGivesOneMessageWithinTheBounds)
     const Shown fromSilent = StartFetchingThrough(silent.Proxy(), 60000);
     ASSERT_EQ(1u, fromSilent.messages.size());
     EXPECT_FALSE(fromSilent.boardBeforeAMessage);
-    EXPECT_LT(fromSilent.boardAfterMs, 40000u) << "the fetch's own deadline, not the network's";
+    EXPECT_LT(fromSilent.boardAfterMs, Ms(kWholeFetch) + kStartAroundFetchMs)
+        << "the fetch's own deadline, not the network's";
     EXPECT_EQ(kFallbackBlock, fromSilent.motto);
     EXPECT_TRUE(AllConnectionsClosed(silent)) << "nothing left running";
     EXPECT_EQ(1, silent.Requests());
@@ -223,7 +234,7 @@ TEST(WebMotto, AnAnswerWithoutASentenceGivesOneMessageAndTheFallback)
     }
 }
 
-TEST(WebMotto, ARedirectIsFollowedButALoopEndsAfterFiveWithOneMessage)
+TEST(WebMotto, ARedirectIsFollowedButALoopEndsAtItsBoundWithOneMessage)
 {
     LoopbackServer service(LoopbackServer::Mode::Reply, SampleReply());
     LoopbackServer mirror(
@@ -239,7 +250,8 @@ TEST(WebMotto, ARedirectIsFollowedButALoopEndsAfterFiveWithOneMessage)
     EXPECT_EQ(std::vector<std::string>{"每日一句的网址转向太多次，已停止获取。"}, looped.messages);
     EXPECT_EQ(kFallbackBlock, looped.motto);
     const int asked = loop.Requests();
-    EXPECT_EQ(6, asked) << "the first request and five redirects; requests:" << loop.RequestLog();
+    EXPECT_EQ(kRedirects + 1, asked)
+        << "the first request and every redirect followed; requests:" << loop.RequestLog();
     Pause(1000);
     EXPECT_EQ(asked, loop.Requests()) << "no request after the message";
 }
@@ -252,7 +264,8 @@ TEST(WebMotto, ASentenceThatHasArrivedIsShownAtOnceWhileTheServerKeepsTheConnect
     const Shown shown = StartFetchingThrough(server.Proxy());
     EXPECT_TRUE(shown.messages.empty());
     EXPECT_EQ(kSampleBlock, shown.motto);
-    EXPECT_LT(shown.boardAfterMs, 15000u) << "well before the read limit";
+    EXPECT_LT(shown.boardAfterMs, Ms(std::min<std::chrono::seconds>(kEachCall, kReading)))
+        << "before a call's limit or the reading's could end it";
     EXPECT_TRUE(AllConnectionsClosed(server)) << "the board let go of the connection";
 }
 
@@ -269,8 +282,7 @@ TEST(WebMotto, AHandshakeThatNeverEndsIsGivenUpAtTheDeadline)
     const Shown shown = StartFetchingThrough(mirror.Proxy(), 60000);
     ASSERT_EQ(1u, shown.messages.size());
     EXPECT_FALSE(shown.boardBeforeAMessage);
-    // 30 s of the fetch, and the start around it.
-    EXPECT_LT(shown.boardAfterMs, 35000u);
+    EXPECT_LT(shown.boardAfterMs, Ms(kWholeFetch) + kStartAroundFetchMs);
     EXPECT_EQ(kFallbackBlock, shown.motto);
     EXPECT_EQ(1, mirror.Requests());
 }

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "core/chalkboard.h"
+#include "core/digit_cells.h"
 #include "core/display_scale.h"
 #include "core/picture_table.h"
 #include "core/settings_keys.h"
@@ -39,21 +40,17 @@ std::string FolderWithTypedMotto(const std::string& name)
     return folder;
 }
 
-// The yellow strip made for `dpi` (one of kPictureDpis).
-int StripIdFor(int dpi)
-{
-    const auto made = std::find(std::begin(kPictureDpis), std::end(kPictureDpis), dpi);
-    return DigitStripId(BoardColour::Yellow, static_cast<int>(made - std::begin(kPictureDpis)));
-}
-
 // The yellow strip made for `dpi`, as the exe holds it.
 class Strip {
 public:
     explicit Strip(int dpi)
-        : m_width(DigitCellWidth(dpi)), m_height(DigitCellHeight(dpi)), m_stripWidth(12 * m_width)
+        : m_width(DigitCellWidth(dpi)),
+          m_height(DigitCellHeight(dpi)),
+          m_stripWidth(kDigitStripCells * m_width)
     {
-        m_read = BitmapResourcePixels(std::getenv("TAVIRO_EXE"), StripIdFor(dpi), m_stripWidth,
-                                      m_height, &m_pixels);
+        m_read =
+            BitmapResourcePixels(std::getenv("TAVIRO_EXE"), DigitStripId(BoardColour::Yellow, dpi),
+                                 m_stripWidth, m_height, &m_pixels);
     }
     bool Read() const { return m_read; }
     int CellWidth() const { return m_width; }
@@ -62,7 +59,7 @@ public:
     // when it shows none of them pixel for pixel.
     int CellShown(const Capture& shot, int left) const
     {
-        for (int cell = 0; cell <= 10; ++cell) {
+        for (int cell = 0; cell <= kBlankCell; ++cell) {
             bool same = true;
             for (int y = 0; y < m_height && same; ++y)
                 for (int x = 0; x < m_width && same; ++x) {

@@ -108,6 +108,16 @@ std::string NoticeBeforeTheBoard(const Board& board)
     return text;
 }
 
+// The board's window while it starts: the dialog manager makes it, hidden, and the board's start
+// reads Text.ini as its first step, before the window shows.
+HWND StartingBoardWindow(DWORD processId)
+{
+    for (HWND window : TopWindowsOf(processId))
+        if (::GetDlgItem(window, IDC_BOARD_DAYS) && ::GetDlgItem(window, IDC_MOTTO_HEADING))
+            return window;
+    return nullptr;
+}
+
 }  // namespace
 
 // Held at start and released later: the board shows the defaults and says once that it could
@@ -157,7 +167,9 @@ TEST(SettingsAccess, AFileHeldAtStartIsNotWrittenUntilARestartReadsIt)
         }
 }
 
-// Held for a moment only: the start waits for it and reads the teacher's board, silently.
+// Held for a moment only: the start waits for it and reads the teacher's board, silently. The hold
+// lasts until the board's window exists, so however slowly the process starts its first try finds
+// the file held, and a moment more, well inside the few seconds the board waits.
 TEST(SettingsAccess, AFileHeldForAMomentIsReadOnceFree)
 {
     const std::string folder = FreshFolder("moment");
@@ -166,11 +178,20 @@ TEST(SettingsAccess, AFileHeldForAMomentIsReadOnceFree)
     HeldFile held(path);
     ASSERT_TRUE(held.Holding());
     Board board(folder);
+    const DWORD id = board.ProcessId();
+    HWND starting = WaitFor([id] { return StartingBoardWindow(id); });
+    ASSERT_NE(nullptr, starting);
     Pause(1000);
+    EXPECT_FALSE(::IsWindowVisible(starting)) << "the board waits for the file";
     ASSERT_TRUE(held.Release());
+    // A board that gave up at its first try would say so instead of showing.
+    WaitFor([id] {
+        HWND notice = FindDialog(id, kNoticeCaption);
+        return notice ? notice : BoardWindowOf(id);
+    });
+    ASSERT_EQ(nullptr, FindDialog(id, kNoticeCaption)) << "read once free, without a notice";
     ASSERT_TRUE(board.WaitForWindow());
     EXPECT_EQ("高考Taviro", ItemText(board.Window(), IDC_TITLE));
-    EXPECT_EQ(nullptr, FindDialog(board.ProcessId(), kNoticeCaption));
 }
 
 // A hold that begins while the settings dialog is open: the sound dialog opened meanwhile waits

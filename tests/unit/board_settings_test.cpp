@@ -106,21 +106,22 @@ struct MottoCase {
     const char* ownMotto;
     const char* signature;
     bool fetches;
+    bool ticked;        // the settings dialog's box
     const char* block;  // made from the typed motto when it is used
 };
 
 constexpr MottoCase kMottoCases[] = {
-    {"0", "好好学习", "三年二班", false, "\t好好学习\r\n\t\t\t\t\t三年二班"},
-    {"0", "", "", false, "\t\r\n\t\t\t\t\t"},
-    {"", "好好学习", "", false, "\t好好学习\r\n\t\t\t\t\t"},
-    {"x", "好好学习", "", false, "\t好好学习\r\n\t\t\t\t\t"},
-    {"1", "好好学习", "三年二班", true, "\t好好学习\r\n\t\t\t\t\t三年二班"},
-    {"2", "好好学习", "", true, "\t好好学习\r\n\t\t\t\t\t"},
-    {"-1", "好好学习", "", true, "\t好好学习\r\n\t\t\t\t\t"},
+    {"0", "好好学习", "三年二班", false, false, "\t好好学习\r\n\t\t\t\t\t三年二班"},
+    {"0", "", "", false, false, "\t\r\n\t\t\t\t\t"},
+    {"", "好好学习", "", false, false, "\t好好学习\r\n\t\t\t\t\t"},
+    {"x", "好好学习", "", false, false, "\t好好学习\r\n\t\t\t\t\t"},
+    {"1", "好好学习", "三年二班", true, true, "\t好好学习\r\n\t\t\t\t\t三年二班"},
+    {"2", "好好学习", "", true, false, "\t好好学习\r\n\t\t\t\t\t"},
+    {"-1", "好好学习", "", true, false, "\t好好学习\r\n\t\t\t\t\t"},
 };
 
 // Blank and text without a number read as 0: the typed motto.
-TEST_F(BoardSettingsTest, WebMottoIsOnForAnyNumberButZero)
+TEST_F(BoardSettingsTest, WebMottoIsFetchedForAnyNumberButZeroAndTickedForOneOnly)
 {
     for (const MottoCase& c : kMottoCases) {
         SettingsFile file = SettingsFile::Defaults()
@@ -128,8 +129,24 @@ TEST_F(BoardSettingsTest, WebMottoIsOnForAnyNumberButZero)
                                 .With(kOwnMotto, c.ownMotto)
                                 .With(kSignature, c.signature);
         const BoardSettings s = file.Load();
-        EXPECT_EQ(s.autoMotto != 0, c.fetches) << c.autoMotto;
+        EXPECT_EQ(FetchesWebMotto(s), c.fetches) << c.autoMotto;
+        EXPECT_EQ(WebMottoTicked(s), c.ticked) << c.autoMotto;
         EXPECT_EQ(ComposeMotto(s.ownMotto, s.signature), c.block) << c.autoMotto;
+    }
+}
+
+// The dialog's box writes back what it shows: ticked, 1, which the board fetches for; clear, 0.
+TEST(WebMottoBox, ASaveWritesOneForATickAndZeroForAClearBox)
+{
+    for (int stored : {0, 1, 2, -1}) {
+        BoardSettings settings;
+        settings.autoMotto = stored;
+        SetWebMottoTicked(&settings, true);
+        EXPECT_EQ(1, settings.autoMotto) << stored;
+        EXPECT_TRUE(WebMottoTicked(settings) && FetchesWebMotto(settings)) << stored;
+        SetWebMottoTicked(&settings, false);
+        EXPECT_EQ(0, settings.autoMotto) << stored;
+        EXPECT_FALSE(WebMottoTicked(settings) || FetchesWebMotto(settings)) << stored;
     }
 }
 
@@ -369,5 +386,7 @@ TEST_F(BoardSettingsTest, BlankNumbersReadAsZero)
     const BoardSettings two =
         ReadBoardSettings(StoredFrom({{kMode, "0"}, {kAutoMotto, "2"}}), 2024);
     EXPECT_EQ(two.mode, DisplayMode::MottoOnly);
-    EXPECT_EQ(two.autoMotto, 2) << "the board fetches; the dialog leaves its box clear";
+    EXPECT_EQ(two.autoMotto, 2) << "kept as it stands";
+    EXPECT_TRUE(FetchesWebMotto(two)) << "the board fetches";
+    EXPECT_FALSE(WebMottoTicked(two)) << "the dialog leaves its box clear";
 }

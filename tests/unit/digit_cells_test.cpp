@@ -40,4 +40,14 @@ TEST(DigitCells, RightAlignsTextThatFitsAndBlanksTheRest)
 
 TEST(DigitCells, BoardWithoutCellsHasNothingToDraw) { EXPECT_TRUE(DigitCells("5", 0).empty()); }
 
+TEST(DigitCell, IsTwentySixByThirtyFourAtNinetySixDpiAndScalesWithIt)
+{
+    EXPECT_EQ(26, DigitCellWidth(96));
+    EXPECT_EQ(34, DigitCellHeight(96));
+    EXPECT_EQ(39, DigitCellWidth(144));
+    EXPECT_EQ(51, DigitCellHeight(144));
+    EXPECT_EQ(78, DigitCellWidth(288));
+    EXPECT_EQ(102, DigitCellHeight(288));
+}
+
 }  // namespace

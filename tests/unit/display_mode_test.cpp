@@ -2,9 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 using P = BoardPart;
+
+constexpr DisplayMode kModes[] = {DisplayMode::Full, DisplayMode::Compact, DisplayMode::MottoOnly};
+
+bool Hides(const ModeLook& look, BoardPart part)
+{
+    return std::find(look.hidden.begin(), look.hidden.end(), part) != look.hidden.end();
+}
 
 TEST(DisplayMode, OneAndTwoAreFullAndCompactAnyOtherNumberShowsTheMottoOnly)
 {
@@ -17,24 +27,62 @@ TEST(DisplayMode, OneAndTwoAreFullAndCompactAnyOtherNumberShowsTheMottoOnly)
     for (const auto& c : cases) EXPECT_EQ(c.mode, DisplayModeFrom(c.stored)) << c.stored;
 }
 
-TEST(DisplayMode, EachModeHidesItsPartsInOrderAndSaysWhatStandsBehind)
+// Each unit label stands beside its digit board: the two go together, and the boards count
+// exactly when they show.
+TEST(DisplayMode, TheUnitLabelsAreHiddenExactlyWhenTheDigitBoardsAre)
 {
-    const ModeLook& full = LookOf(DisplayMode::Full);
-    EXPECT_TRUE(full.hidden.empty());
-    EXPECT_TRUE(full.digitBoards);
-    EXPECT_TRUE(full.chalkboard);
+    const std::pair<P, P> labelled[] = {{P::DayUnit, P::DaysBoard},
+                                        {P::HourUnit, P::HoursBoard},
+                                        {P::MinuteUnit, P::MinutesBoard},
+                                        {P::SecondUnit, P::SecondsBoard}};
+    for (DisplayMode mode : kModes) {
+        const ModeLook& look = LookOf(mode);
+        for (const auto& [unit, board] : labelled) {
+            EXPECT_EQ(Hides(look, unit), Hides(look, board)) << static_cast<int>(mode);
+            EXPECT_EQ(!Hides(look, board), look.digitBoards) << static_cast<int>(mode);
+        }
+    }
+}
 
+TEST(DisplayMode, TheHeadingIsHiddenExactlyWhenTheMottoIs)
+{
+    for (DisplayMode mode : kModes) {
+        const ModeLook& look = LookOf(mode);
+        EXPECT_EQ(Hides(look, P::MottoHeading), Hides(look, P::Motto)) << static_cast<int>(mode);
+    }
+}
+
+TEST(DisplayMode, OnlyTheFullBoardStandsOnTheChalkboardAndShowsEveryPart)
+{
+    for (DisplayMode mode : kModes) {
+        const ModeLook& look = LookOf(mode);
+        EXPECT_EQ(mode == DisplayMode::Full, look.chalkboard) << static_cast<int>(mode);
+        EXPECT_EQ(mode == DisplayMode::Full, look.hidden.empty()) << static_cast<int>(mode);
+        EXPECT_EQ(mode == DisplayMode::Full, !Hides(look, P::Title)) << static_cast<int>(mode);
+    }
+}
+
+// Each of the two small boards keeps one of the full board's halves.
+TEST(DisplayMode, TheCompactBoardShowsTheDigitsAloneTheMottoOnlyBoardTheMottoAlone)
+{
     const ModeLook& compact = LookOf(DisplayMode::Compact);
-    EXPECT_EQ((std::vector<P>{P::Title, P::Motto, P::MottoHeading}), compact.hidden);
     EXPECT_TRUE(compact.digitBoards);
-    EXPECT_FALSE(compact.chalkboard);
+    EXPECT_TRUE(Hides(compact, P::Motto));
 
     const ModeLook& motto = LookOf(DisplayMode::MottoOnly);
-    EXPECT_EQ((std::vector<P>{P::Title, P::DayUnit, P::HourUnit, P::MinuteUnit, P::SecondUnit,
-                              P::DaysBoard, P::HoursBoard, P::MinutesBoard, P::SecondsBoard}),
-              motto.hidden);
     EXPECT_FALSE(motto.digitBoards);
-    EXPECT_FALSE(motto.chalkboard);
+    EXPECT_FALSE(Hides(motto, P::Motto));
+}
+
+// The board hides its parts in the order they stand in BoardPart, each once.
+TEST(DisplayMode, EachModeListsItsHiddenPartsInOrderOnce)
+{
+    for (DisplayMode mode : kModes) {
+        const std::vector<P>& hidden = LookOf(mode).hidden;
+        EXPECT_TRUE(std::is_sorted(hidden.begin(), hidden.end())) << static_cast<int>(mode);
+        EXPECT_EQ(hidden.end(), std::adjacent_find(hidden.begin(), hidden.end()))
+            << static_cast<int>(mode);
+    }
 }
 
 }  // namespace

@@ -47,16 +47,6 @@ TEST(StripDpiFor, TakesTheStripMadeForTheScaleElseTheNearestLargerOne)
     for (const Case& c : cases) EXPECT_EQ(c.strip, StripDpiFor(c.dpi)) << c.dpi;
 }
 
-TEST(DigitCell, IsTwentySixByThirtyFourAtNinetySixDpiAndScalesWithIt)
-{
-    EXPECT_EQ(26, DigitCellWidth(96));
-    EXPECT_EQ(34, DigitCellHeight(96));
-    EXPECT_EQ(39, DigitCellWidth(144));
-    EXPECT_EQ(51, DigitCellHeight(144));
-    EXPECT_EQ(78, DigitCellWidth(288));
-    EXPECT_EQ(102, DigitCellHeight(288));
-}
-
 RgbPicture Picture(int width, int height, std::vector<uint32_t> pixels)
 {
     return {width, height, std::move(pixels)};

@@ -16,16 +16,16 @@ TEST(PictureTable, TheHundredPercentStripsKeepTheirResourceIds)
     };
     for (const Case& c : {Case{BoardColour::Blue, 132}, Case{BoardColour::Red, 131},
                           Case{BoardColour::Yellow, 129}, Case{BoardColour::Green, 135}})
-        EXPECT_EQ(c.id, DigitStripId(c.colour, 0)) << static_cast<int>(c.colour);
+        EXPECT_EQ(c.id, DigitStripId(c.colour, 96)) << static_cast<int>(c.colour);
 }
 
 TEST(PictureTable, EveryStripHasAnIdOfItsOwn)
 {
     std::set<int> ids = {141, 147};  // the credits' background and the chalkboard
     for (const DigitColour& colour : kDigitColours)
-        for (size_t place = 0; place < std::size(kPictureDpis); ++place)
-            EXPECT_TRUE(ids.insert(DigitStripId(colour.colour, static_cast<int>(place))).second)
-                << colour.name << " at " << kPictureDpis[place] << " dpi";
+        for (int dpi : kPictureDpis)
+            EXPECT_TRUE(ids.insert(DigitStripId(colour.colour, dpi)).second)
+                << colour.name << " at " << dpi << " dpi";
 }
 
 // The rows come in the order of the board colour index, which the settings

@@ -4,8 +4,6 @@
 
 #include <climits>
 #include <iterator>
-#include <optional>
-#include <utility>
 
 namespace {
 
@@ -41,28 +39,6 @@ TEST(TextInt, ReadsAtoiStyleAndSaturates)
     for (const ReadCase& c : kReadCases) {
         EXPECT_EQ(ReadInt(c.text), c.expected) << '"' << c.text << '"';
     }
-}
-
-// A value holds a number when a digit follows the blanks and the sign; what follows the
-// digits does not matter, as for the atoi reading.
-TEST(TextInt, AValueHoldsANumberOnlyWithADigitAfterBlanksAndSign)
-{
-    const std::pair<const char*, std::optional<int>> cases[] = {
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"\t", std::nullopt},
-        {"abc", std::nullopt},
-        {"-", std::nullopt},
-        {"- 1", std::nullopt},
-        {"点6", std::nullopt},
-        {"0", 0},
-        {" 0 ", 0},
-        {"6点", 6},
-        {"-3", -3},
-        {"+12x", 12},
-    };
-    for (const auto& [text, number] : cases)
-        EXPECT_EQ(ReadNumber(text), number) << '"' << text << '"';
 }
 
 TEST(TextInt, FormatsWithoutLeadingZeros)

@@ -4,6 +4,7 @@
 # is (floor_see_through.exe).
 foreach(floor floor floor_dlls floor_see_through)
   add_executable(${floor} WIN32 ${CMAKE_CURRENT_LIST_DIR}/floor.cpp)
+  target_include_directories(${floor} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${floor} PRIVATE gdi32 user32)
   # Linked and stripped as the shipped exe is.
   target_link_options(${floor} PRIVATE -static -static-libgcc -static-libstdc++ -s)

@@ -1,5 +1,5 @@
 // The floor of the board's benchmark: the least a Win32 window that repaints
-// one 78x34 bitmap (three digit cells) a second can cost. Built three ways:
+// one bitmap of three digit cells a second can cost. Built three ways:
 // alone; linked with the system DLLs the board uses; and see-through, as the
 // board is: a colour-keyed layered window of the board's size with a white,
 // so see-through, title like the board's default, whose shape Wine works out
@@ -15,10 +15,12 @@
 #include <wininet.h>
 #endif
 
+#include "core/digit_cells.h"
+
 namespace {
 
-const int kWidth = 78;
-const int kHeight = 34;
+const int kWidth = 3 * kDigitCellWidth;
+const int kHeight = kDigitCellHeight;
 HBITMAP g_picture;
 
 #ifdef FLOOR_SEE_THROUGH
