@@ -67,16 +67,23 @@ display_listens() {  # n
 # run; it is made again when the registry settings or that Wine change.
 make_prefix() {
   local template="$ROOT/build/wine-template-$TEST_WIDTH${TAVIRO_IN_TRIXIE:+-wine10}"
-  local stamp
+  local stamp attempt
   stamp="$(sha1sum "$ROOT/scripts/lib/prefix_registry.py" | cut -c1-40) $("$WINE" --version)"
   if [ "$(cat "$template/.ready" 2>/dev/null)" != "$stamp" ]; then
-    rm -rf "$template"
-    WINEPREFIX="$template" "$WINE" wineboot -i >/dev/null 2>&1 || true
-    WINEPREFIX="$template" "$WINESERVER" -w
-    python3 "$ROOT/scripts/lib/prefix_registry.py" "$SESSION/setup.reg"
-    WINEPREFIX="$template" "$WINE" regedit /S "$SESSION/setup.reg" >/dev/null 2>&1
-    WINEPREFIX="$template" "$WINESERVER" -w
-    echo "$stamp" > "$template/.ready"
+    # Wine's first start of a prefix has hung for good under emulation (two
+    # services.exe, wineboot waiting on them): bounded, its evidence shown,
+    # and tried once more on a fresh folder.
+    for attempt in 1 2; do
+      rm -rf "$template"
+      if init_template "$template"; then
+        echo "$stamp" > "$template/.ready"
+        break
+      fi
+      echo "wine-session: Wine hung making its prefix (try $attempt); its processes:" >&2
+      prefix_evidence "$template" >&2
+      end_prefix_processes "$template"
+      [ "$attempt" = 2 ] && { echo "wine-session: no prefix could be made" >&2; return 1; }
+    done
   fi
   cp -a "$template" "$WINEPREFIX"
   mkdir -p "$HOME"
@@ -111,7 +118,32 @@ PY
 # start them here with no output, so pipes of later programs close at exit.
 start_wineserver() {
   "$WINESERVER" -p >/dev/null 2>&1 &
-  "$WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+  timeout -s KILL 300 "$WINE" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+# Makes a prefix from nothing, within bounds: false when Wine did not finish.
+init_template() {  # folder
+  local bound=120
+  case "$TEST_ROUTE" in emulated*) bound=360 ;; esac
+  WINEPREFIX="$1" timeout -s KILL "$bound" "$WINE" wineboot -i >/dev/null 2>&1 || true
+  WINEPREFIX="$1" timeout "$bound" "$WINESERVER" -w || return 1
+  python3 "$ROOT/scripts/lib/prefix_registry.py" "$SESSION/setup.reg"
+  WINEPREFIX="$1" timeout -s KILL "$bound" "$WINE" regedit /S "$SESSION/setup.reg" >/dev/null 2>&1 || return 1
+  WINEPREFIX="$1" timeout "$bound" "$WINESERVER" -w
+}
+
+# Each Wine process of a prefix: state, CPU time, kernel wait, command line.
+prefix_evidence() {  # prefix
+  local pid
+  for pid in $(WINEPREFIX="$1" session_processes); do
+    echo "  $pid $(ps -o stat=,time= -p "$pid" 2>/dev/null | xargs) $(cat "/proc/$pid/wchan" 2>/dev/null) $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-140)"
+  done
+}
+
+end_prefix_processes() {  # prefix
+  local pids
+  pids=$(WINEPREFIX="$1" session_processes)
+  [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
 }
 
 # The processes of this session's Wine: the server and every program it
