@@ -26,10 +26,6 @@ int main(int argc, char** argv)
     const int inside = RunInsideDisplayChange(argc, argv);
     if (inside >= 0) return inside;
     SeeThePhysicalScreen();
-    // Wine starts a session's desktop (its explorer) from the first process
-    // that asks for it, as that process's child: the driver asks first, so
-    // no board of a test counts it among the boards it started.
-    ::GetDesktopWindow();
     // Each line reaches the log as it is written: a hang shows where it hung.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     ::testing::InitGoogleTest(&argc, argv);
