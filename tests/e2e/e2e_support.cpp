@@ -451,8 +451,13 @@ std::vector<PROCESSENTRY32> Processes()
 std::vector<DWORD> ChildProcessesOf(DWORD parentProcessId)
 {
     std::vector<DWORD> children;
-    for (const PROCESSENTRY32& entry : Processes())
+    for (const PROCESSENTRY32& entry : Processes()) {
+        // Wine starts a session's desktop (its explorer) as a child of the first process that
+        // needs it, which in a fresh session may be a board; Windows never does, and it is
+        // nothing the board started.
+        if (_stricmp(entry.szExeFile, "explorer.exe") == 0) continue;
         if (entry.th32ParentProcessID == parentProcessId) children.push_back(entry.th32ProcessID);
+    }
     return children;
 }
 

@@ -131,7 +131,8 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 20000);
 // Waits until a window's picture on screen has changed `changes` times (a
 // digit board: its ticks); false on time-out.
 bool WaitForRepaints(HWND window, int changes, DWORD timeoutMs = 10000);
-// Processes started by the given one, running or ended, found by their parent.
+// Processes started by the given one, running or ended, found by their parent (Wine's desktop
+// process left out).
 std::vector<DWORD> ChildProcessesOf(DWORD parentProcessId);
 // Their names and ids, for a failure's message.
 std::string ChildProcessNames(DWORD parentProcessId);
