@@ -22,9 +22,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 shard=${TAVIRO_E2E_SHARD:-}  # "index/count" when run by another e2e.sh
 scale=${TAVIRO_E2E_SCALE:-}  # a DPI when run by another e2e.sh for its scale pass
-# The test command has built already (TAVIRO_BUILT), and runs two of these at once.
-[ -n "$shard$scale" ] || [ -n "${TAVIRO_IN_TRIXIE:-}" ] || [ -n "${TAVIRO_BUILT:-}" ] ||
-  scripts/build.sh >/dev/null
+[ -n "$shard$scale" ] || [ -n "${TAVIRO_IN_TRIXIE:-}" ] || scripts/build.sh >/dev/null
 source scripts/lib/platform.sh
 if enter_platform; then exec scripts/lib/trixie-enter.sh scripts/e2e.sh "$@"; fi
 export TAVIRO_PRIVATE_DISPLAY=1

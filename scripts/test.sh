@@ -58,57 +58,38 @@ if [ -n "$time32" ]; then
 fi
 echo "time functions imported: $(grep -E 'time' <<<"$crt_imports" | tr '\n' ' ')"
 
-# The two platforms' end-to-end runs go side by side, one shard each: most of
-# a test's time is waiting for a board, and the other platform's tests use
-# it. Each streams its lines with its name; its counts are kept for the
-# summary.
+# One platform's end-to-end run; its last line (the counts) is kept for the
+# summary, with the platform's name in front.
 summaries=()
 status=0
-parts=$(mktemp -d /tmp/taviro-parts.XXXXXX)
-part_pids=()
-start_part() {  # name, then environment settings for e2e.sh
-  local name=$1 log="$parts/$1.log"
+run_part() {  # name, then environment settings for e2e.sh
+  local name=$1 out part_status=0
   shift
-  : >"$log"
-  (
-    began=$SECONDS
-    part_status=0
-    env TAVIRO_BUILT=1 TAVIRO_E2E_SHARDS=1 "$@" scripts/e2e.sh >"$log" 2>&1 || part_status=$?
-    echo "$part_status $((SECONDS - began))" >"$parts/$name.done"
-  ) &
-  part_pids+=($!)
-  tail -n +1 -s 0.2 -f --pid="$!" "$log" | sed -u "s|^|[$name] |" &
-  part_pids+=($!)
-}
-end_part() {  # name
-  local name=$1 log="$parts/$1.log" part_status seconds
-  read -r part_status seconds <"$parts/$name.done" || { part_status=1; seconds=0; }
-  stages+=("$name end-to-end: $seconds s")
-  summaries+=("$name: $(grep '^end-to-end: [0-9]* passed' "$log" | tail -n1 | tr -d '\r' |
+  out=$(mktemp /tmp/taviro-part.XXXXXX)
+  echo "== end-to-end tests, $name"
+  env "$@" scripts/e2e.sh 2>&1 | tee "$out" || part_status=$?
+  stage "$name"
+  summaries+=("$name $(grep '^end-to-end: [0-9]* passed' "$out" | tail -n1 |
     sed 's/^end-to-end: //' || true)")
-  while read -r line; do summaries+=("  $line"); done < <(grep '^end-to-end: recovered from' "$log" | tr -d '\r' || true)
+  while read -r line; do summaries+=("  $line"); done < <(grep '^end-to-end: recovered from' "$out" | tr -d '\r' || true)
   [ "$part_status" = 0 ] || status=$part_status
+  rm -f "$out"
 }
 
 first=${TAVIRO_DISPLAY_FIRST:-90}
-echo "== end-to-end tests: Wine 8 (this machine) and Wine 10 (Debian 13 root), side by side"
-start_part "Wine 8" TAVIRO_DISPLAY_FIRST="$first"
+run_part "Wine 8 (this machine):" TAVIRO_DISPLAY_FIRST="$first"
 root_made=0
 wait "$root_maker" || root_made=$?
 root_time=$(sed -n 's/^trixie-root: built in \([0-9]*\) s$/\1/p' "$root_log")
-stages+=("Debian 13 root: ${root_time:+made in $root_time s, beside the build}${root_time:-already made}")
+stages+=("Debian 13 root: ${root_time:+made in $root_time s, beside the build and Wine 8}${root_time:-already made}")
+stage "waiting for the root"
 if [ "$root_made" = 0 ]; then
-  start_part "Wine 10" TAVIRO_WINE=10 TAVIRO_DISPLAY_FIRST=$((first + 200))
+  run_part "Wine 10 (Debian 13 root):" TAVIRO_WINE=10 TAVIRO_DISPLAY_FIRST=$((first + 50))
 else
   cat "$root_log" >&2
-  summaries+=("Wine 10: not run, its root could not be made")
+  summaries+=("Wine 10 (Debian 13 root): not run, its root could not be made")
   status=1
 fi
-for pid in "${part_pids[@]}"; do wait "$pid" || true; done
-end_part "Wine 8"
-[ "$root_made" = 0 ] && end_part "Wine 10"
-stage "end-to-end, both platforms"
-rm -rf "$parts"
 
 echo "== summary"
 printf '%s\n' "${summaries[@]}"
