@@ -675,8 +675,7 @@ TEST_F(SettingsDialog, PressCountsOnlyWithTheCursorInsideTheBox)
         // Posted after the press, so once it shows, the press has been handled.
         ++marker;
         ::PostMessageA(year, EM_SETSEL, 0, marker);
-        ASSERT_TRUE(
-            WaitUntil([&] { return HIWORD(SendTimed(year, EM_GETSEL, 0, 0)) == marker; }));
+        ASSERT_TRUE(WaitUntil([&] { return HIWORD(SendTimed(year, EM_GETSEL, 0, 0)) == marker; }));
         // A modal dialog shows only once its queue is idle, which may come
         // after the marker: wait for one that should open.
         HWND chooser = c.opens ? WaitForColourDialog(*board_) : ColourDialogOf(*board_);
