@@ -130,15 +130,10 @@ watch_driver() {  # driver pid, its log, its heartbeat file
 # What every process of this Wine session was doing, and whether the server
 # still answers: kept in the log before the session is ended.
 wine_evidence() {  # driver log
-  local pid last
+  local last
   last=$(tail -n 15 "$1")
   echo "--- processes (pid ppid state cpu% cputime wchan command)"
-  for pid in $(session_processes); do
-    printf '%s %s %s %s %s %s  %s\n' "$pid" \
-      "$(ps -o ppid=,stat=,pcpu=,time= -p "$pid" 2>/dev/null | xargs)" "" "" "" \
-      "$(cat "/proc/$pid/wchan" 2>/dev/null || echo -)" \
-      "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-160)"
-  done
+  prefix_evidence "$WINEPREFIX"
   echo "--- the server's answer to a new program: $(server_answer)"
   echo "--- the driver's last lines"
   sed 's/^/  | /' <<<"$last"

@@ -132,11 +132,14 @@ init_template() {  # folder
   WINEPREFIX="$1" timeout "$bound" "$WINESERVER" -w
 }
 
-# Each Wine process of a prefix: state, CPU time, kernel wait, command line.
+# Each Wine process of a prefix: parent, state, CPU, CPU time, kernel wait
+# and command line.
 prefix_evidence() {  # prefix
   local pid
   for pid in $(WINEPREFIX="$1" session_processes); do
-    echo "  $pid $(ps -o stat=,time= -p "$pid" 2>/dev/null | xargs) $(cat "/proc/$pid/wchan" 2>/dev/null) $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-140)"
+    printf '%s %s    %s  %s\n' "$pid" "$(ps -o ppid=,stat=,pcpu=,time= -p "$pid" 2>/dev/null | xargs)" \
+      "$(cat "/proc/$pid/wchan" 2>/dev/null || echo -)" \
+      "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | cut -c1-160)"
   done
 }
 
@@ -166,9 +169,7 @@ no_session_processes() { [ -z "$(session_processes)" ]; }
 # answers nothing), and starts it again on a fresh copy of the prefix.
 fresh_wine_session() {
   timeout -s KILL 15 "$WINESERVER" -k >/dev/null 2>&1 || true
-  local pids
-  pids=$(session_processes)
-  [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
+  end_prefix_processes "$WINEPREFIX"
   wait_until 10 no_session_processes || echo "wine-session: some Wine processes would not end" >&2
   rm -rf "$WINEPREFIX"
   make_prefix
